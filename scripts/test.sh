@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Fivelet and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${FIVELET_BUILD_DIR:-$root/build}"
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+"$root/scripts/fuzz.sh"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Private-profile files: the sectioned key=value text files the settings live in.
+// Section and key names match without regard to case; values are read with the
+// blanks around them removed. Writing keeps every other line byte for byte and
+// keeps the file's line endings (CRLF or LF).
+namespace platform::ini {
+
+// Leading blanks skipped, digits up to the first non-digit; a value with no
+// leading digit gives 0; a missing key, section or file gives `fallback`.
+// Saturates instead of overflowing on absurdly long digit runs.
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int fallback,
+                         const std::string& fileName);
+
+// At most 254 characters of the value; a missing key, section or file gives `fallback`.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& fallback, const std::string& fileName);
+
+// Replaces the value in place, or appends the key to its section (creating the
+// section at the end, and the file when missing). The file is replaced
+// atomically. Returns false when the file could not be written.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& fileName);
+
+// True when `section` exists in the file and holds at least one key.
+bool SectionHasKeys(const std::string& section, const std::string& fileName);
+
+}  // namespace platform::ini
