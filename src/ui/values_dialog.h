@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace game {
+class Game;
+class ValuesDialogModel;
+}  // namespace game
+
+namespace platform {
+class MessageBoxPort;
+}
+
+namespace ui {
+
+// The modal dialog where the player sets the points of every card and row,
+// the bonus rule and the draws per deal. The rules live in
+// game::ValuesDialogModel; this window only mirrors it.
+class ValuesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
+                 QWidget* parent = nullptr);
+    ~ValuesDialog() override;
+
+    game::ValuesDialogModel& model() { return *model_; }
+
+private:
+    void onBoxEdited(int index);
+    void onOkClicked();
+    void mirrorModel();
+
+    std::unique_ptr<game::ValuesDialogModel> model_;
+    std::array<QLineEdit*, 24> valbox_{};  // [0] unused
+    QLabel* messbox_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    bool mirroring_ = false;
+};
+
+}  // namespace ui
