@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QSoundEffect;
+
+namespace platform {
+
+// Plays short wave files without waiting. A new sound cuts off the one still
+// playing; a missing file gives the desktop's beep. On a machine without an
+// audio output nothing is played and nothing is printed.
+class SoundPlayer {
+public:
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    void play(const QString& filePath);
+
+    // False when the machine has no audio output (then play() of an existing
+    // file does nothing).
+    bool hasAudioOutput() const { return hasOutput_; }
+
+private:
+    bool hasOutput_ = false;
+    QHash<QString, QSoundEffect*> effects_;  // one per file, loaded once
+    QSoundEffect* current_ = nullptr;
+};
+
+}  // namespace platform

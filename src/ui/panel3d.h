@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// A flat panel with a caption and a thin 3-D bevel, like the score boxes of a
+// classic 3-D control pack. It emits clicked() on a left click while enabled.
+// The caption is drawn in textColor() whether the panel is enabled or not.
+class Panel3D : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+
+public:
+    explicit Panel3D(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor backColor_ = Qt::white;
+    QColor textColor_ = Qt::black;
+    bool pressed_ = false;
+};
+
+}  // namespace ui
