@@ -1,0 +1,152 @@
+#include "game/values_dialog.h"
+
+#include <cstdlib>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "game/game.h"
+
+namespace game {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr char kChangedQuestion[] =
+    "              Values Changed   !!!!!\nDo you wish to clear all the High Score Tables?";
+
+}  // namespace
+
+double ReadBoxNumber(std::string_view text) {
+    // Blanks count for nothing anywhere in the number, so " 1 2" reads as 12.
+    std::string number;
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        number += text[i++];
+        skipBlanks();
+    }
+    bool digits = false;
+    while (i < text.size() && IsDigit(text[i])) {
+        number += text[i++];
+        digits = true;
+        skipBlanks();
+    }
+    if (i < text.size() && text[i] == '.') {
+        number += text[i++];
+        skipBlanks();
+        while (i < text.size() && IsDigit(text[i])) {
+            number += text[i++];
+            digits = true;
+            skipBlanks();
+        }
+    }
+    if (!digits) return 0.0;
+    // An exponent counts only when digits follow it; "1e" is just 1.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        auto skip = [&] {
+            while (j < text.size() && IsBlank(text[j])) ++j;
+        };
+        skip();
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exponent += text[j++];
+            skip();
+        }
+        bool expDigits = false;
+        while (j < text.size() && IsDigit(text[j])) {
+            exponent += text[j++];
+            expDigits = true;
+            skip();
+        }
+        if (expDigits) number += exponent;
+    }
+    // strtod saturates to +-HUGE_VAL on overflow and to 0 on underflow.
+    return std::strtod(number.c_str(), nullptr);
+}
+
+int32_t RoundHalfEven(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    if (v <= lo) return std::numeric_limits<int32_t>::min();
+    if (v >= hi) return std::numeric_limits<int32_t>::max();
+    double whole = std::floor(v);
+    double fraction = v - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    return static_cast<int32_t>(whole);
+}
+
+ValuesDialogModel::ValuesDialogModel(settings::ValueTable& valueTable, const int& filledCount,
+                                     highscores::HighScoreTables& highScoreTables,
+                                     std::string settingsFileName, std::string appDir,
+                                     platform::MessageBoxPort& messages)
+    : valueTable_(valueTable),
+      filledCount_(filledCount),
+      highScoreTables_(highScoreTables),
+      settingsFileName_(std::move(settingsFileName)),
+      appDir_(std::move(appDir)),
+      messages_(messages) {}
+
+ValuesDialogModel::ValuesDialogModel(Game& game, platform::MessageBoxPort& messages)
+    : ValuesDialogModel(game.valueTable, game.filledCount, game.highScoreTables,
+                        game.settingsFileName, game.appDir, messages) {}
+
+int ValuesDialogModel::UpperLimit(int index) {
+    return index == settings::kDraws ? kMaxDraws : kMaxValue;
+}
+
+void ValuesDialogModel::OnValuesDialogPaint() {
+    for (int i = 1; i <= settings::kValueCount; ++i) {
+        SetBoxText(i, std::to_string(valueTable_[i]));
+    }
+    bool unlocked = filledCount_ == 0;
+    for (int i = 1; i <= settings::kValueCount; ++i) boxEnabled_[i] = unlocked;
+    messbox_ = unlocked ? "" : kMidgameLock;
+}
+
+void ValuesDialogModel::SetBoxText(int index, const std::string& text) {
+    if (boxText_[index] == text) return;
+    boxText_[index] = text;
+    OnValueBoxChange(index);
+}
+
+void ValuesDialogModel::OnValueBoxChange(int index) {
+    double v = ReadBoxNumber(boxText_[index]);
+    int lower = index == settings::kDraws ? 1 : 0;
+    if (v < lower || v > UpperLimit(index)) {
+        // Back to the confirmed value, not the text before the keystroke.
+        SetBoxText(index, std::to_string(valueTable_[index]));
+        messbox_ = kInvalidValue;
+    } else {
+        messbox_.clear();
+    }
+}
+
+void ValuesDialogModel::OnValuesOkClick() {
+    previousValues_ = valueTable_;
+    for (int i = 1; i <= settings::kValueCount; ++i) {
+        valueTable_[i] = RoundHalfEven(ReadBoxNumber(boxText_[i]));
+    }
+    for (int i = 1; i <= settings::kValueCount; ++i) {
+        settings::WriteSetting(settings::kValues, settingsFileName_, settings::ValueKey(i),
+                               settings::SignedText(valueTable_[i]), messages_);
+    }
+    valuesChanged_ = 0;
+    for (int i = 1; i <= settings::kValueCount; ++i) {
+        if (valueTable_[i] != previousValues_[i]) valuesChanged_ = 1;
+    }
+    if (valuesChanged_ == 1 &&
+        messages_.MessageBox(kChangedQuestion, "Fivelet", platform::kStyleYesNo) ==
+            platform::kAnswerYes) {
+        highscores::ClearHighScoreFiles(highScoreTables_, messages_, appDir_);
+    }
+}
+
+}  // namespace game
