@@ -7,11 +7,11 @@ class QWidget;
 namespace ui {
 
 // Shows the help file `path` in the program's own help window, which does not
-// block the game. A second call brings the same window forward (reloading the
-// file). A missing or unreadable file opens nothing and says nothing.
+// block the game. A second call brings the same window forward. A missing or
+// unreadable file opens nothing and says nothing. The file is Markdown.
 void ShowHelpWindow(const QString& path, QWidget* parent);
 
-// The open help window, or nullptr; for tests.
+// The open help window, or nullptr.
 QWidget* CurrentHelpWindow();
 
 }  // namespace ui

@@ -14,6 +14,8 @@ namespace ui {
 
 // The start-up window: a fanned hand, a caption sliding in from the left and
 // the title sliding in from the right, then it hands over to the main window.
+// It has no caption bar, so the player cannot close it half way; the
+// animation always ends with the hand-over.
 class SplashWindow : public QWidget {
     Q_OBJECT
 
@@ -22,14 +24,17 @@ public:
     SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
                  QWidget* parent = nullptr);
 
-    // One tick of the animation; the timer calls it every 5 ms.
+    // One tick of the animation; Timer1 calls it every 5 ms.
     void OnSplashTimer();
 
     // Left edges of the moving pictures, in twips.
     int capLeft() const { return capLeft_; }
     int titleLeft() const { return titleLeft_; }
     int pauseCount() const { return pauseCount_; }
-    QTimer* timer() const { return timer_; }
+    const QString& settingsFile() const { return settingsFile_; }
+    // The data-file prefix: the empty text, so files are looked up in the
+    // current directory.
+    QString appDir() const { return QString(); }
 
 signals:
     // Emitted once, after the window has closed itself.
@@ -37,11 +42,15 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    int px(int twips) const;
     void placePictures();
 
     QString settingsFile_;
+    QWidget* client_ = nullptr;
     QLabel* cards_ = nullptr;
     QLabel* cap_ = nullptr;
     QLabel* title_ = nullptr;

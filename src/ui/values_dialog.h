@@ -21,7 +21,8 @@ namespace ui {
 
 // The modal dialog where the player sets the points of every card and row,
 // the bonus rule and the draws per deal. The rules live in
-// game::ValuesDialogModel; this window only mirrors it.
+// game::ValuesDialogModel; this window mirrors it. OK is the only way to
+// store anything: closing the window keeps the table and the file as they were.
 class ValuesDialog : public QDialog {
     Q_OBJECT
 
@@ -33,7 +34,8 @@ public:
     game::ValuesDialogModel& model() { return *model_; }
 
 private:
-    void onBoxEdited(int index);
+    int px(int twips) const;
+    void onBoxChanged(int index);
     void onOkClicked();
     void mirrorModel();
 

@@ -1,0 +1,188 @@
+#include "ui/values_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "game/game.h"
+#include "game/values_dialog.h"
+
+namespace ui {
+
+namespace {
+
+// Window geometry in twips; the client area is what is left inside a
+// dialog frame and caption bar of the classic size.
+constexpr int kLeft = 720, kTop = 960, kWidth = 5895, kHeight = 5535;
+constexpr int kFrameTwips = 60, kCaptionTwips = 300;
+constexpr int kBoxWidth = 465, kBoxHeight = 285;
+constexpr int kGap = 75;  // between a label's right edge and its box
+
+struct Entry {
+    int box;
+    const char* label;
+    int labelLeft;
+    int boxLeft;
+    int top;
+};
+
+// In keyboard order: down the first column, the second, the third, then the
+// bonus rule and the draws.
+constexpr Entry kEntries[] = {
+    {2, "Two", 225, 1275, 1050},
+    {3, "Three", 225, 1275, 1350},
+    {4, "Four", 225, 1275, 1650},
+    {5, "Five", 225, 1275, 1950},
+    {6, "Six", 225, 1275, 2250},
+    {7, "Seven", 225, 1275, 2550},
+    {8, "Eight", 1875, 2925, 1050},
+    {9, "Nine", 1875, 2925, 1350},
+    {10, "Ten", 1875, 2925, 1650},
+    {11, "Jack", 1875, 2925, 1950},
+    {12, "Queen", 1875, 2925, 2250},
+    {13, "King", 1875, 2925, 2550},
+    {1, "Ace", 1875, 2925, 2850},
+    {14, "One Pair", 3525, 4950, 1050},
+    {15, "Two Pairs", 3525, 4950, 1350},
+    {16, "Prial", 3525, 4950, 1650},
+    {17, "Full House", 3525, 4950, 1950},
+    {18, "Run", 3525, 4950, 2250},
+    {19, "Flush", 3525, 4950, 2550},
+    {20, "Fivelet", 3525, 4950, 2850},
+    {21, "Bonus Requirement", 225, 2925, 3150},
+    {22, "Bonus Value", 225, 2925, 3450},
+    {23, "Number of Draws per Deal", 225, 2925, 3975},
+};
+
+QFont SansFont(qreal points, bool bold, bool italic = false) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      model_(std::make_unique<game::ValuesDialogModel>(game, messages)) {
+    setObjectName(QStringLiteral("values"));
+    setWindowTitle(QStringLiteral("Fivelet"));
+    setFont(SansFont(8.25, true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedSize(px(kWidth - 2 * kFrameTwips), px(kHeight - 2 * kFrameTwips - kCaptionTwips));
+
+    auto place = [this](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(px(left), px(top), px(width), px(height));
+    };
+
+    const struct {
+        const char* text;
+        int left, top, width, height;
+    } headings[] = {
+        {"Configuration ", 2025, 225, 1740, 390},
+        {"Card", 525, 675, 690, 315},
+        {"Hand", 4200, 675, 690, 315},
+    };
+    for (int k = 0; k < 3; ++k) {
+        auto* label = new QLabel(QString::fromLatin1(headings[k].text), this);
+        label->setObjectName(QStringLiteral("Label2_%1").arg(k));
+        label->setFont(SansFont(12, true));
+        SetTextColour(label, QColor(0xFF, 0, 0));
+        place(label, headings[k].left, headings[k].top, headings[k].width, headings[k].height);
+    }
+
+    QWidget* previous = nullptr;
+    for (const Entry& e : kEntries) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("valbox_%1").arg(e.box));
+        box->setFont(SansFont(8.25, true));
+        place(box, e.boxLeft, e.top, kBoxWidth, kBoxHeight);
+        valbox_[e.box] = box;
+
+        auto* label = new QLabel(QString::fromLatin1(e.label), this);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(e.box - 1));
+        label->setFont(SansFont(9.75, true, true));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SetTextColour(label, QColor(0x80, 0, 0));
+        label->setBuddy(box);
+        place(label, e.labelLeft, e.top, e.boxLeft - kGap - e.labelLeft, kBoxHeight);
+
+        if (previous) setTabOrder(previous, box);
+        previous = box;
+        const int index = e.box;
+        connect(box, &QLineEdit::textChanged, this, [this, index] { onBoxChanged(index); });
+    }
+
+    auto* note = new QLabel(
+        QStringLiteral("NB. A Value of zero means the hand is scored as the sum of the cards."),
+        this);
+    note->setObjectName(QStringLiteral("Label3"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(note, 3675, 3225, 1815, 765);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok"));
+    ok_->setDefault(true);
+    place(ok_, 4125, 4200, 1440, 540);
+    setTabOrder(previous, ok_);
+    connect(ok_, &QPushButton::clicked, this, &ValuesDialog::onOkClicked);
+
+    messbox_ = new QLabel(this);
+    messbox_->setObjectName(QStringLiteral("messbox"));
+    place(messbox_, 150, 4500, 3540, 315);
+
+    // Filled once per opening. Refilling at every repaint would throw away
+    // what the player has typed whenever another window passes over.
+    model_->OnValuesDialogPaint();
+    mirrorModel();
+    valbox_[2]->setFocus();
+
+    QScreen* screen = parent ? parent->screen() : this->screen();
+    if (screen) move(screen->geometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+}
+
+ValuesDialog::~ValuesDialog() = default;
+
+int ValuesDialog::px(int twips) const {
+    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+
+void ValuesDialog::onBoxChanged(int index) {
+    if (mirroring_) return;
+    model_->SetBoxText(index, valbox_[index]->text().toStdString());
+    mirrorModel();
+}
+
+void ValuesDialog::onOkClicked() {
+    model_->OnValuesOkClick();
+    accept();
+}
+
+void ValuesDialog::mirrorModel() {
+    mirroring_ = true;
+    for (int i = 1; i <= settings::kValueCount; ++i) {
+        const QString text = QString::fromStdString(model_->boxText(i));
+        if (valbox_[i]->text() != text) valbox_[i]->setText(text);
+        valbox_[i]->setEnabled(model_->boxEnabled(i));
+    }
+    messbox_->setText(QString::fromStdString(model_->messbox()));
+    mirroring_ = false;
+}
+
+}  // namespace ui
