@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Private-profile files: the sectioned key=value text files the settings live in.
 // Section and key names match without regard to case; values are read with the
@@ -26,5 +28,19 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 // True when `section` exists in the file and holds at least one key.
 bool SectionHasKeys(const std::string& section, const std::string& fileName);
+
+// True when the file holds `key` in `section`, whatever its value.
+bool HasKey(const std::string& section, const std::string& key, const std::string& fileName);
+
+// The same rules on a file's bytes already in memory (the file routines above use these).
+// The value of `key` with the blanks around it removed, untruncated; nullopt when missing.
+std::optional<std::string> FindValue(std::string_view bytes, std::string_view section,
+                                     std::string_view key);
+// The number a value stands for under the integer-read rules.
+int ParseUnsigned(std::string_view value);
+// Applies one key=value write to `bytes`. False (and `bytes` untouched) when the section
+// or key name cannot be stored in this format (empty, or holding a line break, '=' or ']').
+bool SetValue(std::string& bytes, std::string_view section, std::string_view key,
+              std::string_view value);
 
 }  // namespace platform::ini

@@ -71,7 +71,11 @@ void WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& mes
 // True when the file holds none of the game's settings yet.
 bool IsFirstStart(const std::string& fileName);
 
-// Reads the 23 values keys in integer mode into `table`.
+// Largest number LoadValueTable stores. A hand-edited file may hold any digits; capping
+// them here keeps every sum of the score sheet far inside 32 bits.
+inline constexpr int32_t kMaxFileValue = 1000000;
+
+// Reads the 23 values keys in integer mode into `table` (each capped at kMaxFileValue).
 void LoadValueTable(ValueTable& table, const std::string& fileName);
 
 // The number-to-text form that puts a blank before a non-negative number

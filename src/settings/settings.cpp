@@ -1,0 +1,122 @@
+#include "settings/settings.h"
+
+#include <algorithm>
+
+#include "platform/ini.h"
+
+namespace settings {
+
+namespace {
+
+struct ValueKeyInfo {
+    const char* key;
+    const char* defaultText;
+};
+
+// Indexed like ValueTable: [1] is the ace.
+constexpr ValueKeyInfo kValueKeys[kValueCount + 1] = {
+    {"", ""},           {"aces", "50"},      {"twos", "2"},     {"threes", "3"},
+    {"fours", "4"},     {"fives", "5"},      {"sixes", "6"},    {"sevens", "7"},
+    {"eights", "8"},    {"nines", "9"},      {"tens", "10"},    {"jacks", "15"},
+    {"queens", "20"},   {"kings", "25"},     {"onepair", "0"},  {"twopairs", "0"},
+    {"prial", "0"},     {"fullhouse", "50"}, {"run", "60"},     {"flush", "70"},
+    {"fivelet", "100"}, {"bonreq", "250"},   {"bonval", "50"},  {"draws", "3"},
+};
+
+struct ConfigKeyInfo {
+    const char* key;
+    const char* defaultText;
+};
+
+constexpr ConfigKeyInfo kConfigKeys[] = {
+    {"cardbacks", "1"}, {"columns", "1"}, {"dealspeed", "3"}, {"name", " "}, {"sound", "1"},
+};
+
+// The order a first start writes the values section in: twos .. kings, then aces, then the rows.
+constexpr int kDefaultsOrder[kValueCount] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                             1,  14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
+int ReadOption(const char* key, int low, int high, int fallback, const std::string& fileName) {
+    // Integer reads never give a negative number, so -1 marks a missing key.
+    const int v = platform::ini::GetPrivateProfileInt(kConfiguration, key, -1, fileName);
+    return (v < low || v > high) ? fallback : v;
+}
+
+}  // namespace
+
+const char* ValueKey(int index) {
+    return (index >= 1 && index <= kValueCount) ? kValueKeys[index].key : "";
+}
+
+const char* ValueDefault(int index) {
+    return (index >= 1 && index <= kValueCount) ? kValueKeys[index].defaultText : "";
+}
+
+void ReadSetting(const std::string& section, const std::string& key, int intFallback,
+                 const std::string& textFallback, std::string& textResult, int& modeAndIntResult,
+                 const std::string& fileName) {
+    if (modeAndIntResult != 0) {
+        modeAndIntResult =
+            platform::ini::GetPrivateProfileInt(section, key, intFallback, fileName);
+    } else {
+        textResult = platform::ini::GetPrivateProfileString(section, key, textFallback, fileName);
+    }
+}
+
+int ReadIntSetting(const std::string& section, const std::string& key,
+                   const std::string& fileName) {
+    std::string unused;
+    int result = -1;
+    ReadSetting(section, key, 0, "", unused, result, fileName);
+    return result;
+}
+
+std::string ReadTextSetting(const std::string& section, const std::string& key,
+                            const std::string& textFallback, const std::string& fileName) {
+    std::string result;
+    int mode = 0;
+    ReadSetting(section, key, 0, textFallback, result, mode, fileName);
+    return result;
+}
+
+bool WriteSetting(const std::string& section, const std::string& fileName, const std::string& key,
+                  const std::string& value, platform::MessageBoxPort& messages) {
+    if (platform::ini::WritePrivateProfileString(section, key, value, fileName)) return true;
+    messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
+    return false;
+}
+
+void WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages) {
+    for (const ConfigKeyInfo& k : kConfigKeys)
+        WriteSetting(kConfiguration, fileName, k.key, k.defaultText, messages);
+    for (int index : kDefaultsOrder)
+        WriteSetting(kValues, fileName, ValueKey(index), ValueDefault(index), messages);
+}
+
+bool IsFirstStart(const std::string& fileName) {
+    for (const ConfigKeyInfo& k : kConfigKeys)
+        if (platform::ini::HasKey(kConfiguration, k.key, fileName)) return false;
+    for (int index = 1; index <= kValueCount; ++index)
+        if (platform::ini::HasKey(kValues, ValueKey(index), fileName)) return false;
+    return true;
+}
+
+void LoadValueTable(ValueTable& table, const std::string& fileName) {
+    for (int index : kDefaultsOrder)
+        table[index] = std::min(ReadIntSetting(kValues, ValueKey(index), fileName), kMaxFileValue);
+}
+
+std::string SignedText(long long n) {
+    return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
+}
+
+int ReadColumns(const std::string& fileName) { return ReadOption("columns", 1, 3, 1, fileName); }
+int ReadCardBacks(const std::string& fileName) {
+    return ReadOption("cardbacks", 1, 7, 1, fileName);
+}
+int ReadDealSpeed(const std::string& fileName) {
+    return ReadOption("dealspeed", 1, 5, 3, fileName);
+}
+int ReadSound(const std::string& fileName) { return ReadOption("sound", 0, 1, 1, fileName); }
+
+}  // namespace settings
