@@ -18,6 +18,7 @@ inline constexpr uint32_t kLightGrey = 0xC0C0C0;
 
 inline constexpr int kBoxCount = 39;
 inline constexpr int kRowsPerColumn = 13;
+inline constexpr int kDeckSize = 52;
 
 // What a push button shows; the window mirrors it.
 struct ButtonState {
@@ -71,6 +72,9 @@ public:
     void OnCardClick(int position);
     void SetCardBack(int design);
     void SetDealSpeed(int speed);
+    // Draw through the port and remember what picture `position` shows.
+    void ShowCardFace(int position, int cardNumber);
+    void ShowCardBack(int position);
     void PlaySound(const std::string& name);  // only while soundOn = 1
 
     // ---- score sheet ----------------------------------------------------
@@ -159,6 +163,10 @@ private:
     void RefreshDealButton();
     void DealOneCard(int position, int deckPosition);
     void RebuildSortedView();
+    bool DrawsLeft() const;
+    int RandomCard();
+    void EnableEmptyBoxes(bool includeQuestioned);
+    void DisableBoxesInPlay();
 
     Ports& ports_;
     RandomSource& random_;
