@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QWidget>
 
 namespace ui {
@@ -11,6 +13,35 @@ namespace ui {
 namespace {
 
 QPointer<QTextBrowser> g_helpWindow;
+
+// "The bonus" -> "the-bonus", the way the help file writes its links.
+QString HeadingAnchor(const QString& heading) {
+    QString anchor;
+    for (QChar c : heading.toLower()) {
+        if (c.isLetterOrNumber() || c == u'-') {
+            anchor += c;
+        } else if (c == u' ') {
+            anchor += u'-';
+        }
+    }
+    return anchor;
+}
+
+// Markdown headings carry no anchors of their own; give each one its name so
+// the contents links can find it.
+void NameHeadings(QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0) continue;
+        QTextCursor cursor(block);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        cursor.movePosition(QTextCursor::StartOfBlock);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorNames({HeadingAnchor(block.text())});
+        cursor.mergeCharFormat(format);
+    }
+}
 
 }  // namespace
 
@@ -35,14 +66,19 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->setObjectName(QStringLiteral("helpWindow"));
     help->setWindowTitle(QStringLiteral("Fivelet Help"));
-    // Links stay inside the file; nothing outside the program is started.
-    help->setOpenExternalLinks(false);
-    help->setOpenLinks(true);
     help->document()->setDocumentMargin(12);
     help->setMarkdown(QString::fromUtf8(bytes));
+    NameHeadings(help->document());
+    // Links only move within the file: nothing is loaded and no other
+    // program is started.
+    help->setOpenLinks(false);
+    help->setOpenExternalLinks(false);
+    QObject::connect(help, &QTextBrowser::anchorClicked, help, [help](const QUrl& url) {
+        if (url.hasFragment() && url.path().isEmpty()) help->scrollToAnchor(url.fragment());
+    });
     const int em = help->fontMetrics().averageCharWidth();
     const int line = help->fontMetrics().lineSpacing();
-    help->resize(80 * em, 36 * line);
+    help->resize(84 * em, 36 * line);
     g_helpWindow = help;
     help->show();
     help->raise();
