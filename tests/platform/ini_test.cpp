@@ -1,0 +1,177 @@
+#include "platform/ini.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+using platform::ini::GetPrivateProfileInt;
+using platform::ini::GetPrivateProfileString;
+using platform::ini::HasKey;
+using platform::ini::SectionHasKeys;
+using platform::ini::WritePrivateProfileString;
+using testsupport::TempDir;
+
+namespace {
+
+std::string Fixture(const char* name) {
+    return TempDir::ReadFile(std::string(FIVELET_FIXTURES_DIR) + "/" + name);
+}
+
+class IniFile : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string ini = dir.file("FIVELET.INI");
+};
+
+struct IntCase {
+    const char* value;
+    int expected;
+};
+
+class IntegerRead : public IniFile, public ::testing::WithParamInterface<IntCase> {};
+
+TEST_P(IntegerRead, TakesLeadingDigitsOnly) {
+    dir.Write("FIVELET.INI", std::string("[s]\r\nk=") + GetParam().value + "\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 77, ini), GetParam().expected) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IntegerRead,
+                         ::testing::Values(IntCase{"2", 2}, IntCase{" 2", 2}, IntCase{"\t 50  ", 50},
+                                           IntCase{"12abc", 12}, IntCase{"abc", 0},
+                                           IntCase{"", 0}, IntCase{"   ", 0},
+                                           IntCase{"-5", 0}, IntCase{"+5", 0},
+                                           IntCase{"3 4", 3}, IntCase{"007", 7},
+                                           IntCase{"2147483647", INT_MAX},
+                                           IntCase{"99999999999999999999999", INT_MAX}));
+
+TEST_F(IniFile, MissingKeySectionOrFileGivesFallback) {
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 42, ini), 42);
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "noname", ini), "noname");
+    dir.Write("FIVELET.INI", "[s]\r\nother=1\r\n[t]\r\nk=5\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 42, ini), 42);
+    EXPECT_EQ(GetPrivateProfileInt("u", "k", 42, ini), 42);
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "fb", ini), "fb");
+    EXPECT_EQ(GetPrivateProfileInt("t", "k", 42, ini), 5);
+}
+
+TEST_F(IniFile, KeysBeforeAnySectionBelongToNone) {
+    dir.Write("FIVELET.INI", "k=1\n[s]\nj=2\n");
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", -1, ini), -1);
+    EXPECT_EQ(GetPrivateProfileInt("s", "j", -1, ini), 2);
+}
+
+TEST_F(IniFile, HandEditedFileReadsWithoutRegardToCase) {
+    const std::string path = std::string(FIVELET_FIXTURES_DIR) + "/ini_hand_edited_crlf.ini";
+    EXPECT_EQ(GetPrivateProfileInt("configuration", "cardbacks", 0, path), 4);
+    EXPECT_EQ(GetPrivateProfileInt("CONFIGURATION", "COLUMNS", 0, path), 2);
+    EXPECT_EQ(GetPrivateProfileString("configuration", "name", "noname", path), "Ann Smith");
+    EXPECT_EQ(GetPrivateProfileInt("values", "aces", 0, path), 75);
+    EXPECT_EQ(GetPrivateProfileInt("values", "tens", 0, path), 12);
+    EXPECT_EQ(GetPrivateProfileInt("values", "jacks", -1, path), 0);
+    // An empty value is there: it reads as empty, not as the fallback.
+    EXPECT_EQ(GetPrivateProfileString("values", "queens", "fb", path), "");
+    // The same key in another section stays apart.
+    EXPECT_EQ(GetPrivateProfileInt("extra", "columns", 0, path), 9);
+    EXPECT_EQ(GetPrivateProfileInt("values", "columns", -1, path), -1);
+    // A commented-out line is no key.
+    EXPECT_FALSE(HasKey("configuration", "; keep this comment", path));
+    EXPECT_TRUE(SectionHasKeys("Extra", path));
+    EXPECT_FALSE(SectionHasKeys("scores", path));
+}
+
+TEST_F(IniFile, TextReadKeepsInnerBlanksAndStopsAt254Characters) {
+    const std::string longName(300, 'x');
+    dir.Write("FIVELET.INI", "[s]\nname=  a  b  \nlong=" + longName + "\nblank=    \n");
+    EXPECT_EQ(GetPrivateProfileString("s", "name", "", ini), "a  b");
+    EXPECT_EQ(GetPrivateProfileString("s", "long", "", ini), std::string(254, 'x'));
+    EXPECT_EQ(GetPrivateProfileString("s", "blank", "fb", ini), "");
+}
+
+TEST_F(IniFile, NewFileIsCreatedWithCrLf) {
+    ASSERT_TRUE(WritePrivateProfileString("configuration", "columns", " 2", ini));
+    ASSERT_TRUE(WritePrivateProfileString("values", "aces", " 50", ini));
+    ASSERT_TRUE(WritePrivateProfileString("configuration", "sound", "1", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"),
+              "[configuration]\r\ncolumns= 2\r\nsound=1\r\n[values]\r\naces= 50\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("configuration", "columns", 0, ini), 2);
+}
+
+// Replacing in place, appending to a section and adding a section, on a file with
+// comments, blank lines, odd spacing and an unknown section: only those lines change.
+TEST_F(IniFile, WritesKeepEveryOtherByteOfAHandEditedFile) {
+    dir.Write("FIVELET.INI", Fixture("ini_hand_edited_crlf.ini"));
+    ASSERT_TRUE(WritePrivateProfileString("configuration", "columns", " 3", ini));
+    ASSERT_TRUE(WritePrivateProfileString("CONFIGURATION", "sound", " 0", ini));
+    ASSERT_TRUE(WritePrivateProfileString("values", "twos", " 2", ini));
+    ASSERT_TRUE(WritePrivateProfileString("scores", "last", " 5230", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), Fixture("ini_hand_edited_crlf_expected.ini"));
+}
+
+TEST_F(IniFile, LineFeedFileKeepsLineFeeds) {
+    dir.Write("FIVELET.INI", "; c\n[s]\na=1\n\n[t]\nb=2\n");
+    ASSERT_TRUE(WritePrivateProfileString("s", "c", "3", ini));
+    ASSERT_TRUE(WritePrivateProfileString("u", "d", "4", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "; c\n[s]\na=1\nc=3\n\n[t]\nb=2\n[u]\nd=4\n");
+}
+
+TEST_F(IniFile, LastLineWithoutEndingGetsOneBeforeAnAppendedLine) {
+    dir.Write("FIVELET.INI", "[s]\r\na=1");
+    ASSERT_TRUE(WritePrivateProfileString("s", "b", "2", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "[s]\r\na=1\r\nb=2\r\n");
+
+    dir.Write("FIVELET.INI", "[s]\na=1");
+    ASSERT_TRUE(WritePrivateProfileString("t", "b", "2", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "[s]\na=1\n[t]\nb=2\n");
+}
+
+TEST_F(IniFile, EmptySectionGetsItsKeyRightAfterTheHeader) {
+    dir.Write("FIVELET.INI", "[s]\r\n; note\r\n[t]\r\n");
+    ASSERT_TRUE(WritePrivateProfileString("s", "a", "1", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "[s]\r\na=1\r\n; note\r\n[t]\r\n");
+}
+
+TEST_F(IniFile, ValueWithLineBreakStaysOnOneLine) {
+    ASSERT_TRUE(WritePrivateProfileString("s", "name", "a\r\n[x]\nb", ini));
+    EXPECT_EQ(GetPrivateProfileString("s", "name", "", ini), "a  [x] b");
+    EXPECT_FALSE(SectionHasKeys("x", ini));
+}
+
+TEST_F(IniFile, NamesThatCannotBeStoredAreRefused) {
+    for (const char* bad : {"", "  ", "a]b", "a\nb"})
+        EXPECT_FALSE(WritePrivateProfileString(bad, "k", "1", ini)) << bad;
+    for (const char* bad : {"", "a=b", "[k", ";k", "a\rb"})
+        EXPECT_FALSE(WritePrivateProfileString("s", bad, "1", ini)) << bad;
+    EXPECT_FALSE(dir.Exists("FIVELET.INI"));
+}
+
+TEST_F(IniFile, WriteIntoMissingFolderFailsCleanly) {
+    const std::string path = dir.file("no/such/folder/FIVELET.INI");
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "1", path));
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 9, path), 9);
+}
+
+TEST_F(IniFile, ReadOnlyFileIsLeftAsItIs) {
+    dir.Write("FIVELET.INI", "[s]\r\nk=1\r\n");
+    ::chmod(ini.c_str(), 0444);
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "[s]\r\nk=1\r\n");
+    // No temporary file stays behind.
+    int files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(IniFile, DuplicateKeysAndSectionsUseTheFirst) {
+    dir.Write("FIVELET.INI", "[s]\nk=1\nk=2\n[S]\nk=3\nj=4\n");
+    EXPECT_EQ(GetPrivateProfileInt("s", "k", 0, ini), 1);
+    EXPECT_EQ(GetPrivateProfileInt("s", "j", 0, ini), 4);
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "5", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "[s]\nk=5\nk=2\n[S]\nk=3\nj=4\n");
+}
+
+}  // namespace

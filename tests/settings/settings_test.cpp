@@ -1,0 +1,177 @@
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ini.h"
+#include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
+
+using namespace settings;
+using testsupport::ScriptedMessageBox;
+using testsupport::TempDir;
+
+namespace {
+
+std::string Fixture(const char* name) {
+    return TempDir::ReadFile(std::string(FIVELET_FIXTURES_DIR) + "/" + name);
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string ini = dir.file(kSettingsFileName);
+    ScriptedMessageBox messages;
+
+    void Put(const std::string& bytes) { dir.Write(kSettingsFileName, bytes); }
+};
+
+TEST_F(SettingsFile, FirstStartWritesTheTwentyEightDefaults) {
+    ASSERT_TRUE(IsFirstStart(ini));
+    WriteAllDefaults(ini, messages);
+    EXPECT_TRUE(messages.calls.empty());
+    EXPECT_EQ(dir.Read(kSettingsFileName), Fixture("ini_first_start.ini"));
+    EXPECT_FALSE(IsFirstStart(ini));
+
+    ValueTable table;
+    LoadValueTable(table, ini);
+    const int expected[kValueCount + 1] = {0,  50, 2, 3, 4,  5,  6,  7,   8,   9,  10, 15,
+                                           20, 25, 0, 0, 0,  50, 60, 70, 100, 250, 50, 3};
+    for (int i = 1; i <= kValueCount; ++i) EXPECT_EQ(table[i], expected[i]) << ValueKey(i);
+
+    // The blank default name is a name that is there but empty, not a missing one.
+    EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", ini), "");
+    EXPECT_EQ(ReadColumns(ini), 1);
+    EXPECT_EQ(ReadCardBacks(ini), 1);
+    EXPECT_EQ(ReadDealSpeed(ini), 3);
+    EXPECT_EQ(ReadSound(ini), 1);
+}
+
+TEST_F(SettingsFile, DefaultsOverwriteStoredValuesAndKeepOtherLines) {
+    Put("; mine\r\n[configuration]\r\ncolumns= 3\r\nname=Ann\r\n[values]\r\naces= 75\r\n");
+    WriteAllDefaults(ini, messages);
+    const std::string bytes = dir.Read(kSettingsFileName);
+    EXPECT_EQ(bytes.rfind("; mine\r\n[configuration]\r\ncolumns=1\r\nname= \r\n", 0), 0u)
+        << bytes;
+    EXPECT_EQ(ReadIntSetting(kValues, "aces", ini), 50);
+    EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", ini), "");
+}
+
+TEST_F(SettingsFile, FirstStartIsWhenNoneOfTheGameKeysIsThere) {
+    EXPECT_TRUE(IsFirstStart(ini));
+    Put("[configuration]\r\n\r\n[other]\r\ncolumns=2\r\n");
+    EXPECT_TRUE(IsFirstStart(ini));
+    // One key is enough: a file with only some keys is not rewritten.
+    Put("[VALUES]\r\nDraws=3\r\n");
+    EXPECT_FALSE(IsFirstStart(ini));
+    Put("[configuration]\nname=\n");
+    EXPECT_FALSE(IsFirstStart(ini));
+}
+
+TEST_F(SettingsFile, MenuWritesWithALeadingBlankReadBack) {
+    ASSERT_TRUE(WriteSetting(kConfiguration, ini, "columns", SignedText(2), messages));
+    ASSERT_TRUE(WriteSetting(kValues, ini, "aces", SignedText(75), messages));
+    EXPECT_NE(dir.Read(kSettingsFileName).find("columns= 2\r\n"), std::string::npos);
+    EXPECT_EQ(ReadColumns(ini), 2);
+    ValueTable table;
+    LoadValueTable(table, ini);
+    EXPECT_EQ(table[kAce], 75);
+}
+
+TEST_F(SettingsFile, ReadSettingUsesOnlyTheArgumentsOfItsMode) {
+    Put("[configuration]\r\ncolumns= 2\r\nname=  Ann  \r\n");
+    std::string text = "untouched";
+    int mode = -1;
+    ReadSetting(kConfiguration, "columns", 0, "fb", text, mode, ini);
+    EXPECT_EQ(mode, 2);
+    EXPECT_EQ(text, "untouched");
+
+    mode = 0;
+    ReadSetting(kConfiguration, "name", 99, "noname", text, mode, ini);
+    EXPECT_EQ(text, "Ann");
+    EXPECT_EQ(mode, 0);
+
+    ReadSetting(kConfiguration, "gone", 99, "noname", text, mode, ini);
+    EXPECT_EQ(text, "noname");
+    mode = 1;
+    ReadSetting(kConfiguration, "gone", 99, "fb", text, mode, ini);
+    EXPECT_EQ(mode, 99);
+}
+
+TEST_F(SettingsFile, NameReads) {
+    Put("[configuration]\r\nname=" + std::string(300, 'n') + "\r\n");
+    EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", ini), std::string(254, 'n'));
+    Put("[configuration]\r\ncolumns=1\r\n");
+    EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", ini), "noname");
+}
+
+TEST_F(SettingsFile, MissingOrOddValuesInTheValuesSection) {
+    Put("[values]\r\naces=75\r\ntens=12abc\r\nkings=abc\r\nfivelet=99999999999\r\n");
+    ValueTable table;
+    table[kTwoPairs] = 123;
+    LoadValueTable(table, ini);
+    EXPECT_EQ(table[kAce], 75);
+    EXPECT_EQ(table[10], 12);
+    EXPECT_EQ(table[kKing], 0);
+    EXPECT_EQ(table[kTwoPairs], 0);  // missing: 0, not the default
+    EXPECT_EQ(table[kFivelet], kMaxFileValue);
+}
+
+TEST_F(SettingsFile, HandEditedValueTakesEffectAtTheNextLoad) {
+    WriteAllDefaults(ini, messages);
+    std::string bytes = dir.Read(kSettingsFileName);
+    bytes.replace(bytes.find("aces=50"), 7, "aces=75");
+    Put(bytes);
+    ValueTable table;
+    LoadValueTable(table, ini);
+    EXPECT_EQ(table[kAce], 75);
+}
+
+struct OptionCase {
+    const char* line;  // configuration line, empty for none
+    int columns, cardbacks, dealspeed, sound;
+};
+
+class OptionRead : public SettingsFile, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionRead, OutOfRangeGivesTheDefault) {
+    const OptionCase& c = GetParam();
+    Put(std::string("[configuration]\r\n") + c.line);
+    EXPECT_EQ(ReadColumns(ini), c.columns) << c.line;
+    EXPECT_EQ(ReadCardBacks(ini), c.cardbacks) << c.line;
+    EXPECT_EQ(ReadDealSpeed(ini), c.dealspeed) << c.line;
+    EXPECT_EQ(ReadSound(ini), c.sound) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OptionRead,
+    ::testing::Values(
+        OptionCase{"", 1, 1, 3, 1},
+        OptionCase{"columns= 3\r\ncardbacks= 7\r\ndealspeed= 5\r\nsound= 0\r\n", 3, 7, 5, 0},
+        OptionCase{"columns=2\r\ncardbacks=1\r\ndealspeed=1\r\nsound=1\r\n", 2, 1, 1, 1},
+        OptionCase{"columns=0\r\ncardbacks=0\r\ndealspeed=0\r\nsound=2\r\n", 1, 1, 3, 1},
+        OptionCase{"columns=7\r\ncardbacks=8\r\ndealspeed=6\r\nsound=-1\r\n", 1, 1, 3, 0},
+        OptionCase{"columns=abc\r\ncardbacks=\r\ndealspeed=99999999999\r\nsound=x\r\n", 1, 1, 3,
+                   0}));
+
+TEST_F(SettingsFile, FailedWriteShowsTheErrorOnceAndCarriesOn) {
+    const std::string nowhere = dir.file("missing/FIVELET.INI");
+    EXPECT_FALSE(WriteSetting(kConfiguration, nowhere, "columns", " 2", messages));
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0],
+              (ScriptedMessageBox::Call{"Error updating INI file!", "ERROR!", 16}));
+
+    messages.calls.clear();
+    WriteAllDefaults(nowhere, messages);
+    EXPECT_EQ(messages.calls.size(), 28u);
+}
+
+TEST(SettingsText, SignedNumberText) {
+    EXPECT_EQ(SignedText(2), " 2");
+    EXPECT_EQ(SignedText(0), " 0");
+    EXPECT_EQ(SignedText(5230), " 5230");
+    EXPECT_EQ(SignedText(-3), "-3");
+}
+
+}  // namespace
