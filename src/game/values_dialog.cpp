@@ -1,7 +1,7 @@
 #include "game/values_dialog.h"
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 

@@ -35,7 +35,7 @@ int32_t RoundHalfEven(double v);
 // flags and the status line, and the handlers the window's controls call.
 // Boxes are 1-based like the table they edit.
 class ValuesDialogModel {
-public:
+  public:
     ValuesDialogModel(settings::ValueTable& valueTable, const int& filledCount,
                       highscores::HighScoreTables& highScoreTables, std::string settingsFileName,
                       std::string appDir, platform::MessageBoxPort& messages);
@@ -65,7 +65,7 @@ public:
     // The highest value box `index` accepts.
     static int UpperLimit(int index);
 
-private:
+  private:
     settings::ValueTable& valueTable_;
     const int& filledCount_;
     highscores::HighScoreTables& highScoreTables_;

@@ -40,7 +40,8 @@ QFont FittedFont(QFont font, const QString& text, QSize box) {
         font.setPixelSize(size);
         QFontMetricsF metrics(font);
         QRectF bounds = metrics.tightBoundingRect(text);
-        if (bounds.width() <= box.width() - 3 && metrics.ascent() + metrics.descent() <= box.height() + 2)
+        if (bounds.width() <= box.width() - 3 &&
+            metrics.ascent() + metrics.descent() <= box.height() + 2)
             break;
     }
     return font;
@@ -65,7 +66,8 @@ QPixmap DrawHand(QSize size, qreal dpr) {
     // Fit the whole fan into the picture, whatever the card shape.
     QRectF bounds;
     for (qreal angle : angles) bounds |= QTransform().rotate(angle).mapRect(local);
-    qreal scale = std::min((size.width() - 2) / bounds.width(), (size.height() - 2) / bounds.height());
+    qreal scale =
+        std::min((size.width() - 2) / bounds.width(), (size.height() - 2) / bounds.height());
     QTransform fit;
     fit.translate(size.width() / 2.0, size.height() / 2.0);
     fit.scale(scale, scale);

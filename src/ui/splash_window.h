@@ -19,7 +19,7 @@ namespace ui {
 class SplashWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Records the settings file and writes every default on a first start.
     SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
                  QWidget* parent = nullptr);
@@ -36,16 +36,16 @@ public:
     // current directory.
     QString appDir() const { return QString(); }
 
-signals:
+  signals:
     // Emitted once, after the window has closed itself.
     void handOver();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int px(int twips) const;
     void placePictures();
 

@@ -26,14 +26,13 @@ namespace ui {
 class ValuesDialog : public QDialog {
     Q_OBJECT
 
-public:
-    ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
-                 QWidget* parent = nullptr);
+  public:
+    ValuesDialog(game::Game& game, platform::MessageBoxPort& messages, QWidget* parent = nullptr);
     ~ValuesDialog() override;
 
     game::ValuesDialogModel& model() { return *model_; }
 
-private:
+  private:
     int px(int twips) const;
     void onBoxChanged(int index);
     void onOkClicked();

@@ -22,7 +22,7 @@ struct Shown {
 };
 
 class ScriptedMessages : public platform::MessageBoxPort {
-public:
+  public:
     int MessageBox(const std::string& text, const std::string& title, int style) override {
         shown.push_back({text, title, style});
         return answer;
@@ -46,17 +46,18 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 // The default table, a scratch folder for the settings and high-score files,
 // and a dialog model working on them.
 class ValuesDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("fivelet_values_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            fs::temp_directory_path() /
+            ("fivelet_values_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         iniFile = (dir / "FIVELET.INI").string();
         appDir = dir.string() + "/";
-        const int defaults[] = {0,  50, 2, 3, 4,  5,  6,  7,  8,   9,   10, 15, 20,
-                                25, 0,  0, 0, 50, 60, 70, 100, 250, 50, 3};
+        const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
+                                20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
         for (int i = 1; i <= settings::kValueCount; ++i) table[i] = defaults[i];
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -97,11 +98,10 @@ TEST(ReadBoxNumber, ReadsTheNumberAtTheStartOfTheText) {
         const char* text;
         double value;
     } cases[] = {
-        {"", 0},         {"abc", 0},    {"12abc", 12},  {"  42", 42},     {"-3", -3},
-        {"+7", 7},       {"12.5", 12.5}, {".5", 0.5},   {".", 0},         {"-", 0},
-        {"1e3", 1000},   {"1.5E+2", 150}, {"25e-1", 2.5}, {"1e", 1},      {"7e+", 7},
-        {"1 2", 12},     {"3-4", 3},    {"9.9.9", 9.9}, {"- 5", -5},      {"0x10", 0},
-        {"1,5", 1},      {"\t8", 8},
+        {"", 0},        {"abc", 0},  {"12abc", 12}, {"  42", 42}, {"-3", -3},    {"+7", 7},
+        {"12.5", 12.5}, {".5", 0.5}, {".", 0},      {"-", 0},     {"1e3", 1000}, {"1.5E+2", 150},
+        {"25e-1", 2.5}, {"1e", 1},   {"7e+", 7},    {"1 2", 12},  {"3-4", 3},    {"9.9.9", 9.9},
+        {"- 5", -5},    {"0x10", 0}, {"1,5", 1},    {"\t8", 8},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(game::ReadBoxNumber(c.text), c.value) << '"' << c.text << '"';
@@ -114,8 +114,17 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
         double v;
         int32_t rounded;
     } cases[] = {
-        {12.5, 12}, {13.5, 14}, {0.5, 0},   {1.5, 2},  {-2.5, -2}, {-1.5, -2},
-        {2.49, 2},  {2.51, 3},  {-0.4, 0},  {999, 999}, {1e12, std::numeric_limits<int32_t>::max()},
+        {12.5, 12},
+        {13.5, 14},
+        {0.5, 0},
+        {1.5, 2},
+        {-2.5, -2},
+        {-1.5, -2},
+        {2.49, 2},
+        {2.51, 3},
+        {-0.4, 0},
+        {999, 999},
+        {1e12, std::numeric_limits<int32_t>::max()},
         {-1e12, std::numeric_limits<int32_t>::min()},
     };
     for (const auto& c : cases) EXPECT_EQ(game::RoundHalfEven(c.v), c.rounded) << c.v;
@@ -149,13 +158,21 @@ TEST_F(ValuesDialogTest, ChecksEveryChangeAgainstTheRange) {
         const char* shown;
         const char* status;
     } cases[] = {
-        {1, "1000", "50", "Invalid value"},  {1, "999", "999", ""},
-        {1, "0", "0", ""},                   {22, "-1", "50", "Invalid value"},
-        {5, "", "", ""},                     {5, "abc", "abc", ""},
-        {5, "999.6", "5", "Invalid value"},  {5, "999.4", "999.4", ""},
-        {20, "1e3", "100", "Invalid value"}, {23, "", "3", "Invalid value"},
-        {23, "0", "3", "Invalid value"},     {23, "10", "3", "Invalid value"},
-        {23, "9", "9", ""},                  {23, "1", "1", ""},
+        {1, "1000", "50", "Invalid value"},
+        {1, "999", "999", ""},
+        {1, "0", "0", ""},
+        {22, "-1", "50", "Invalid value"},
+        {5, "", "", ""},
+        {5, "abc", "abc", ""},
+        {5, "999.4", "5", "Invalid value"},
+        {5, "998.6", "998.6", ""},
+        {5, "-0.4", "5", "Invalid value"},
+        {20, "1e3", "100", "Invalid value"},
+        {23, "", "3", "Invalid value"},
+        {23, "0", "3", "Invalid value"},
+        {23, "10", "3", "Invalid value"},
+        {23, "9", "9", ""},
+        {23, "1", "1", ""},
         {23, "0.5", "3", "Invalid value"},
     };
     for (const auto& c : cases) {
@@ -194,11 +211,10 @@ TEST_F(ValuesDialogTest, OkRoundsStoresAndWritesAllKeysInOrder) {
     EXPECT_EQ(model.valuesChanged(), 1);
 
     const std::vector<std::string> expected = {
-        "aces= 12",    "twos= 14",   "threes= 3",     "fours= 4",    "fives= 5",
-        "sixes= 6",    "sevens= 7",  "eights= 8",     "nines= 9",    "tens= 10",
-        "jacks= 15",   "queens= 20", "kings= 0",      "onepair= 0",  "twopairs= 0",
-        "prial= 0",    "fullhouse= 50", "run= 60",    "flush= 70",   "fivelet= 100",
-        "bonreq= 250", "bonval= 50", "draws= 4",
+        "aces= 12",  "twos= 14",     "threes= 3",   "fours= 4",   "fives= 5",      "sixes= 6",
+        "sevens= 7", "eights= 8",    "nines= 9",    "tens= 10",   "jacks= 15",     "queens= 20",
+        "kings= 0",  "onepair= 0",   "twopairs= 0", "prial= 0",   "fullhouse= 50", "run= 60",
+        "flush= 70", "fivelet= 100", "bonreq= 250", "bonval= 50", "draws= 4",
     };
     EXPECT_EQ(ValuesLines(), expected);
 }

@@ -1,0 +1,90 @@
+#include "ui/help_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include "h5_test_support.h"
+
+namespace {
+
+QString ShippedHelp() { return QStringLiteral(FIVELET_FIXTURES_DIR "/../../data/fivelet.hlp"); }
+
+class HelpWindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (QWidget* help = ui::CurrentHelpWindow()) help->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int helpWindows() const {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("helpWindow")) ++count;
+        }
+        return count;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(HelpWindowTest, MissingOrUnreadableFileOpensNothing) {
+    ui::ShowHelpWindow(dir.filePath(QStringLiteral("fivelet.hlp")), nullptr);
+    EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
+    ui::ShowHelpWindow(dir.path(), nullptr);  // a folder, not a file
+    EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
+    EXPECT_EQ(helpWindows(), 0);
+}
+
+TEST_F(HelpWindowTest, SecondHelpBringsTheSameWindowForward) {
+    const QString path = dir.filePath(QStringLiteral("fivelet.hlp"));
+    h5test::WriteBytes(path, "# Fivelet\n\nDeal five cards.\n");
+    QWidget owner;
+    ui::ShowHelpWindow(path, &owner);
+    QWidget* first = ui::CurrentHelpWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isWindow());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Fivelet Help"));
+    EXPECT_TRUE(qobject_cast<QTextBrowser*>(first)->toPlainText().contains("Deal five cards."));
+
+    first->hide();
+    ui::ShowHelpWindow(path, &owner);
+    EXPECT_EQ(ui::CurrentHelpWindow(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(helpWindows(), 1);
+
+    // Once closed, Help opens a fresh window.
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
+    ui::ShowHelpWindow(path, &owner);
+    EXPECT_NE(ui::CurrentHelpWindow(), nullptr);
+}
+
+TEST_F(HelpWindowTest, EveryLinkOfTheShippedHelpFindsItsHeading) {
+    ui::ShowHelpWindow(ShippedHelp(), nullptr);
+    auto* help = qobject_cast<QTextBrowser*>(ui::CurrentHelpWindow());
+    ASSERT_NE(help, nullptr);
+
+    QSet<QString> anchors;
+    QStringList links;
+    for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            for (const QString& name : f.anchorNames()) anchors.insert(name);
+            if (!f.anchorHref().isEmpty()) links << f.anchorHref();
+        }
+    }
+    ASSERT_FALSE(links.isEmpty());
+    for (const QString& link : links) {
+        ASSERT_TRUE(link.startsWith(u'#')) << link.toStdString();  // nothing outside the file
+        EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+    }
+}
+
+}  // namespace

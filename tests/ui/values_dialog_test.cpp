@@ -1,0 +1,144 @@
+#include "ui/values_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "game/game.h"
+#include "game/values_dialog.h"
+#include "h5_test_support.h"
+#include "highscores/highscores.h"
+#include "settings/settings.h"
+
+namespace {
+
+using h5test::ScriptedPorts;
+
+// A game on a freshly defaulted settings file, with its high-score files in
+// the same scratch folder.
+class ValuesDialogWindowTest : public ::testing::Test {
+  protected:
+    ValuesDialogWindowTest()
+        : ini(dir.filePath(QStringLiteral("FIVELET.INI"))),
+          game(ports, random, h5test::Local(ini), h5test::Local(dir.path() + "/")) {
+        settings::WriteAllDefaults(game.settingsFileName, ports);
+        settings::LoadValueTable(game.valueTable, game.settingsFileName);
+    }
+
+    QLineEdit* box(ui::ValuesDialog& d, int i) {
+        return d.findChild<QLineEdit*>(QStringLiteral("valbox_%1").arg(i));
+    }
+    QString status(ui::ValuesDialog& d) {
+        return d.findChild<QLabel*>(QStringLiteral("messbox"))->text();
+    }
+    void typeOver(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QTemporaryDir dir;
+    QString ini;
+    ScriptedPorts ports;
+    h5test::FixedRandom random;
+    game::Game game;
+};
+
+TEST_F(ValuesDialogWindowTest, TypingOutOfRangeRestoresTheConfirmedValue) {
+    ui::ValuesDialog dialog(game, ports);
+    dialog.show();
+    typeOver(box(dialog, 1), QStringLiteral("1000"));
+    EXPECT_EQ(box(dialog, 1)->text(), QStringLiteral("50"));
+    EXPECT_EQ(status(dialog), QStringLiteral("Invalid value"));
+
+    typeOver(box(dialog, 1), QStringLiteral("999"));
+    EXPECT_EQ(box(dialog, 1)->text(), QStringLiteral("999"));
+    EXPECT_EQ(status(dialog), QString());
+
+    // Erasing the draws box puts the number straight back.
+    box(dialog, 23)->setFocus();
+    box(dialog, 23)->end(false);
+    QTest::keyClick(box(dialog, 23), Qt::Key_Backspace);
+    EXPECT_EQ(box(dialog, 23)->text(), QStringLiteral("3"));
+    EXPECT_EQ(status(dialog), QStringLiteral("Invalid value"));
+}
+
+TEST_F(ValuesDialogWindowTest, LockedMidgameAndOkAsksNothing) {
+    game.filledCount = 1;
+    ui::ValuesDialog dialog(game, ports);
+    dialog.show();
+    for (int i = 1; i <= 23; ++i) EXPECT_FALSE(box(dialog, i)->isEnabled()) << i;
+    EXPECT_EQ(status(dialog), QStringLiteral("Values cannot be changed midgame!"));
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(ports.shown.empty());
+    EXPECT_EQ(game.valueTable[1], 50);
+}
+
+TEST_F(ValuesDialogWindowTest, CloseBoxSavesNothing) {
+    const QByteArray before = h5test::ReadBytes(ini);
+    ui::ValuesDialog dialog(game, ports);
+    dialog.show();
+    typeOver(box(dialog, 19), QStringLiteral("75"));
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(game.valueTable[19], 70);
+    EXPECT_EQ(h5test::ReadBytes(ini), before);
+    EXPECT_TRUE(ports.shown.empty());
+
+    // The next opening starts from the table again.
+    ui::ValuesDialog again(game, ports);
+    EXPECT_EQ(box(again, 19)->text(), QStringLiteral("70"));
+}
+
+TEST_F(ValuesDialogWindowTest, EnterStoresRoundedValuesAndYesClearsTheTables) {
+    game.highScoreTables[1][1] = {" 400", "Ann", "01/02/03", "10:11:12"};
+    h5test::WriteBytes(
+        dir.filePath("hi1.dat"),
+        QByteArray::fromStdString(highscores::FormatHighScoreFile(game.highScoreTables[1])));
+    ui::ValuesDialog dialog(game, ports);
+    dialog.show();
+    typeOver(box(dialog, 1), QStringLiteral("12.5"));
+    typeOver(box(dialog, 2), QStringLiteral("13.5"));
+    ports.answer = platform::kAnswerYes;
+    QTest::keyClick(box(dialog, 2), Qt::Key_Return);  // OK is the default button
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(game.valueTable[1], 12);
+    EXPECT_EQ(game.valueTable[2], 14);
+    EXPECT_EQ(settings::ReadIntSetting("values", "aces", game.settingsFileName), 12);
+    ASSERT_EQ(ports.shown.size(), 1u);
+    EXPECT_EQ(ports.shown[0].style, 4);
+    for (const char* name : {"hi1.dat", "hi2.dat", "hi.dat"}) {
+        auto table = highscores::ParseHighScoreFile(
+            h5test::ReadBytes(dir.filePath(QString::fromLatin1(name))).toStdString());
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(table[i].name, "Nobody") << name << ' ' << i;
+    }
+    EXPECT_EQ(game.highScoreTables[1][1], highscores::ClearedEntry());
+}
+
+TEST_F(ValuesDialogWindowTest, TabGoesThroughTheBoxesInReadingOrder) {
+    ui::ValuesDialog dialog(game, ports);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    std::vector<QString> expected;
+    for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
+        expected.push_back(QStringLiteral("valbox_%1").arg(i));
+    expected.push_back(QStringLiteral("ok"));
+    expected.push_back(QStringLiteral("valbox_2"));
+
+    box(dialog, 2)->setFocus();
+    for (const QString& name : expected) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+}  // namespace
