@@ -15,10 +15,6 @@ namespace platform {
 // 4 Fractal, 5 Smiley, 6 Grey, 7 Dull.
 constexpr int kBackDesignCount = 7;
 
-// Suit 1..4 (clubs, diamonds, hearts, spades) and rank 1..13 (ace first) of card 1..52.
-int CardSuit(int card);
-int CardRank(int card);
-
 // Card pictures for the table. Faces come from an installed SVG deck when one
 // is found and are drawn by our own code otherwise; the backs are always our
 // own drawings. Every picture is rendered once per (size, device pixel ratio)
@@ -29,7 +25,8 @@ int CardRank(int card);
 // pixmap has devicePixelRatio() == dpr.
 class CardImages {
 public:
-    // Uses the first deck found by FindDeck(), or our own faces when none is.
+    // Uses the best deck installed that we can read (FindDeck() first), or
+    // our own faces when there is none.
     CardImages();
     // Uses this deck file (.svg or .svgz); a missing or unreadable file, or the
     // empty text, gives our own faces.
@@ -69,8 +66,9 @@ private:
         QVector<QPixmap> backs;  // 7, rendered as asked
     };
 
+    bool load(const QString& deckFile);
     SizeSet& setFor(QSize logicalSize, qreal dpr);
-    QSizeF cardSize(QSize logicalSize) const;
+    QRectF cardRect(QSize logicalSize, qreal dpr) const;
     void renderFaces(SizeSet& set, QSize logicalSize, qreal dpr);
 
     QString deckFile_;

@@ -1,0 +1,250 @@
+#include "platform/qt/card_images.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QStringList>
+#include <QSvgRenderer>
+#include <QTransform>
+#include <QtMath>
+
+#include "platform/qt/card_drawing.h"
+
+namespace platform {
+namespace {
+
+constexpr int kCards = 52;
+// Width / height of a poker card, for our own faces.
+constexpr qreal kOwnAspect = 2.5 / 3.5;
+
+int SuitOfCard(int card) { return (card - 1) / 13 + 1; }
+int RankOfCard(int card) { return card - 13 * (SuitOfCard(card) - 1); }
+
+QString ElementId(int card) {
+    static const char* const suits[] = {"club", "diamond", "heart", "spade"};
+    const int rank = RankOfCard(card);
+    QString name;
+    switch (rank) {
+        case 11:
+            name = QStringLiteral("jack");
+            break;
+        case 12:
+            name = QStringLiteral("queen");
+            break;
+        case 13:
+            name = QStringLiteral("king");
+            break;
+        default:
+            name = QString::number(rank);
+    }
+    return QString::fromLatin1(suits[SuitOfCard(card) - 1]) + QLatin1Char('_') + name;
+}
+
+// Bounds of an element in the document's coordinates, its parents' transforms applied.
+QRectF ElementBounds(QSvgRenderer& renderer, const QString& id) {
+    return renderer.transformForElement(id).mapRect(renderer.boundsOnElement(id));
+}
+
+// A deck whose pictures refer to parts Qt Svg cannot find draws blank cards.
+// The ace of clubs must at least show something dark.
+bool DrawsSomething(QSvgRenderer& renderer, const QString& id) {
+    QImage image(40, 56, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, id, QRectF(0, 0, image.width(), image.height()));
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.alpha() > 128 && color.lightness() < 128) return true;
+        }
+    }
+    return false;
+}
+
+QPixmap NewPixmap(QSize logicalSize, qreal dpr) {
+    const QSize device(qMax(1, qRound(logicalSize.width() * dpr)),
+                       qMax(1, qRound(logicalSize.height() * dpr)));
+    QPixmap pixmap(device);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// Decks that read well at about 71 x 96 pixels, best first.
+const char* const kPreferredDecks[] = {"paris.svgz",   "anglo.svgz",        "anglo_modern.svgz",
+                                       "plastic.svgz", "neoclassical.svgz", "ornamental.svgz"};
+
+CardImages* sharedImages = nullptr;
+
+// Some decks use features Qt Svg lacks and it says so for every element; a
+// deck we cannot use is quietly replaced by our own faces instead.
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+void QuietSvgFilter(QLoggingCategory* category) {
+    if (previousFilter != nullptr) previousFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.svg") == 0) {
+        category->setEnabled(QtWarningMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+        category->setEnabled(QtDebugMsg, false);
+    }
+}
+
+// All the places card decks are installed, in the order we look at them.
+QStringList DeckFolders() {
+    QStringList roots;
+    const QString xdg = qEnvironmentVariable("XDG_DATA_DIRS");
+    for (const QString& dir : xdg.split(QLatin1Char(':'), Qt::SkipEmptyParts)) roots << dir;
+    for (const char* dir : {"/usr/local/share", "/usr/share"}) {
+        if (!roots.contains(QLatin1String(dir))) roots << QLatin1String(dir);
+    }
+    QStringList folders;
+    for (const QString& root : roots) folders << root + QStringLiteral("/aisleriot/cards");
+    return folders;
+}
+
+// Deck files present on this machine, the ones we like first.
+QStringList DeckCandidates() {
+    const QStringList folders = DeckFolders();
+    QStringList candidates;
+    for (const char* name : kPreferredDecks) {
+        for (const QString& folder : folders) {
+            const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+            if (QFileInfo(path).isFile()) candidates << path;
+        }
+    }
+    for (const QString& folder : folders) {
+        const QStringList found =
+            QDir(folder).entryList({QStringLiteral("*.svgz"), QStringLiteral("*.svg")},
+                                   QDir::Files, QDir::Name);
+        for (const QString& name : found) {
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!candidates.contains(path)) candidates << path;
+        }
+    }
+    return candidates;
+}
+
+}  // namespace
+
+CardImages::CardImages() {
+    for (const QString& candidate : DeckCandidates()) {
+        if (load(candidate)) return;
+    }
+}
+
+CardImages::CardImages(const QString& deckFile) { load(deckFile); }
+
+CardImages::~CardImages() = default;
+
+bool CardImages::load(const QString& deckFile) {
+    if (deckFile.isEmpty() || !QFileInfo(deckFile).isFile()) return false;
+    previousFilter = QLoggingCategory::installFilter(QuietSvgFilter);
+    auto renderer = std::make_unique<QSvgRenderer>(deckFile);
+    QLoggingCategory::installFilter(previousFilter);
+    if (!renderer->isValid()) return false;
+    // Every card must be there, all of one size, or we cannot place them.
+    const QRectF ace = ElementBounds(*renderer, ElementId(1));
+    if (ace.width() <= 0 || ace.height() <= 0) return false;
+    for (int card = 1; card <= kCards; ++card) {
+        const QString id = ElementId(card);
+        if (!renderer->elementExists(id)) return false;
+        const QRectF bounds = ElementBounds(*renderer, id);
+        if (qAbs(bounds.width() - ace.width()) > ace.width() * 0.02 ||
+            qAbs(bounds.height() - ace.height()) > ace.height() * 0.02) {
+            return false;
+        }
+    }
+    if (!DrawsSomething(*renderer, ElementId(1))) return false;
+    deckAspect_ = ace.width() / ace.height();
+    deckFile_ = deckFile;
+    renderer_ = std::move(renderer);
+    return true;
+}
+
+bool CardImages::hasDeck() const { return renderer_ != nullptr; }
+
+QString CardImages::FindDeck() {
+    const QStringList candidates = DeckCandidates();
+    return candidates.isEmpty() ? QString() : candidates.first();
+}
+
+CardImages& CardImages::Shared() {
+    if (sharedImages == nullptr) {
+        sharedImages = new CardImages();
+        // Pixmaps go before the application object does.
+        qAddPostRoutine([] {
+            delete sharedImages;
+            sharedImages = nullptr;
+        });
+    }
+    return *sharedImages;
+}
+
+// The card in the deck's aspect ratio, centred in the picture, on whole device
+// pixels so that its edges stay sharp.
+QRectF CardImages::cardRect(QSize logicalSize, qreal dpr) const {
+    const qreal aspect = hasDeck() ? deckAspect_ : kOwnAspect;
+    qreal width = logicalSize.width();
+    qreal height = width / aspect;
+    if (height > logicalSize.height()) {
+        height = logicalSize.height();
+        width = height * aspect;
+    }
+    const qreal deviceWidth = qMax(1, qRound(width * dpr));
+    const qreal deviceHeight = qMax(1, qRound(height * dpr));
+    const qreal left = qRound((logicalSize.width() * dpr - deviceWidth) / 2);
+    const qreal top = qRound((logicalSize.height() * dpr - deviceHeight) / 2);
+    return {left / dpr, top / dpr, deviceWidth / dpr, deviceHeight / dpr};
+}
+
+CardImages::SizeSet& CardImages::setFor(QSize logicalSize, qreal dpr) {
+    const SizeKey key{logicalSize.width(), logicalSize.height(), qRound64(dpr * 1000)};
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        it = cache_.insert(key, SizeSet{});
+        it->backs.resize(kBackDesignCount);
+    }
+    return *it;
+}
+
+void CardImages::renderFaces(SizeSet& set, QSize logicalSize, qreal dpr) {
+    const QRectF target = cardRect(logicalSize, dpr);
+    set.faces.resize(kCards);
+    for (int card = 1; card <= kCards; ++card) {
+        QPixmap pixmap = NewPixmap(logicalSize, dpr);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (renderer_) {
+            renderer_->render(&painter, ElementId(card), target);
+        } else {
+            drawing::DrawFace(painter, target, SuitOfCard(card), RankOfCard(card));
+        }
+        painter.end();
+        set.faces[card - 1] = pixmap;
+    }
+}
+
+QPixmap CardImages::face(int card, QSize logicalSize, qreal dpr) {
+    if (card < 1 || card > kCards || logicalSize.isEmpty() || dpr <= 0) return {};
+    SizeSet& set = setFor(logicalSize, dpr);
+    if (set.faces.isEmpty()) renderFaces(set, logicalSize, dpr);
+    return set.faces[card - 1];
+}
+
+QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
+    if (design < 1 || design > kBackDesignCount || logicalSize.isEmpty() || dpr <= 0) return {};
+    SizeSet& set = setFor(logicalSize, dpr);
+    QPixmap& pixmap = set.backs[design - 1];
+    if (pixmap.isNull()) {
+        pixmap = NewPixmap(logicalSize, dpr);
+        QPainter painter(&pixmap);
+        drawing::DrawBack(painter, cardRect(logicalSize, dpr), design);
+    }
+    return pixmap;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include "platform/qt/game_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "highscores/highscores.h"
+
+namespace platform {
+namespace {
+
+// The files built into the program that belong in the game folder.
+const char* const kShippedFiles[] = {"deal.wav", "yes.wav", "no.wav", "fivelet.hlp"};
+
+// Writes a new file; never replaces one that is there.
+bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* problem) {
+    if (QFileInfo::exists(path)) return true;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *problem = QStringLiteral("Cannot write %1: %2")
+                       .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/FIVELET.INI");
+}
+
+QString GameFolderPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/fivelet");
+}
+
+bool PrepareGameFolder(QString* error) {
+    const QString folder = GameFolderPath();
+    QStringList problems;
+    if (!QDir().mkpath(folder)) {
+        problems << QStringLiteral("Cannot create the game folder %1.")
+                        .arg(QDir::toNativeSeparators(folder));
+    } else {
+        QString problem;
+        for (const char* name : kShippedFiles) {
+            QFile shipped(QStringLiteral(":/shipped/") + QLatin1String(name));
+            if (!shipped.open(QIODevice::ReadOnly)) continue;  // not built in
+            if (!WriteNewFile(folder + QLatin1Char('/') + QLatin1String(name), shipped.readAll(),
+                              &problem)) {
+                problems << problem;
+            }
+        }
+        highscores::HighScoreTable cleared;
+        for (int i = 1; i <= 10; ++i) cleared[i] = highscores::ClearedEntry();
+        const std::string text = highscores::FormatHighScoreFile(cleared);
+        const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+        for (int columns = 1; columns <= 3; ++columns) {
+            const QString name = QString::fromStdString(highscores::HighScoreFileName(columns));
+            if (!WriteNewFile(folder + QLatin1Char('/') + name, bytes, &problem)) {
+                problems << problem;
+            }
+        }
+    }
+    if (!QDir::setCurrent(folder)) {
+        problems << QStringLiteral("Cannot work in the game folder %1.")
+                        .arg(QDir::toNativeSeparators(folder));
+    }
+    if (!problems.isEmpty() && error != nullptr) *error = problems.join(QLatin1Char('\n'));
+    return problems.isEmpty();
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "ui/panel3d.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+namespace {
+const QColor kLight(255, 255, 255);
+const QColor kShadow(128, 128, 128);
+}  // namespace
+
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel3D::setCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    update();
+}
+
+void Panel3D::setBackColor(const QColor& color) {
+    if (color == backColor_) return;
+    backColor_ = color;
+    update();
+}
+
+void Panel3D::setTextColor(const QColor& color) {
+    if (color == textColor_) return;
+    textColor_ = color;
+    update();
+}
+
+QSize Panel3D::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(caption_) + 8, metrics.height() + 4};
+}
+
+void Panel3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, backColor_);
+    // One pixel of bevel: light along the top and left, shadow along the bottom and right.
+    painter.setPen(kLight);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(kShadow);
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+    if (!caption_.isEmpty()) {
+        painter.setPen(textColor_);
+        painter.drawText(area.adjusted(1, 1, -1, -1), Qt::AlignCenter, caption_);
+    }
+}
+
+void Panel3D::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton && isEnabled();
+    event->accept();
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && isEnabled() &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+}  // namespace ui
