@@ -19,7 +19,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // Walks the file the way the quoted-item reader does: commas and line ends separate
 // fields, a quoted field runs to the next quote.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
 
     // False when the file ends before this field begins.
@@ -49,7 +49,7 @@ public:
         return true;
     }
 
-private:
+  private:
     size_t NextSeparator(size_t from) const {
         const size_t sep = bytes_.find_first_of(",\r\n", from);
         return sep == std::string_view::npos ? bytes_.size() : sep;

@@ -1,9 +1,5 @@
 #include "platform/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -12,7 +8,61 @@
 #include <fstream>
 #include <iterator>
 
+#ifdef _WIN32
+#include <filesystem>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    bytes = std::move(content);
+    return true;
+}
+
+#ifdef _WIN32
+
+// std::filesystem::rename replaces an existing file there (MoveFileEx), which is
+// as close to an atomic replacement as the platform offers.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    std::error_code ec;
+    if (fs::exists(target, ec) &&
+        (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none) {
+        if (error) *error = "cannot write " + path + ": the file is read-only";
+        return false;
+    }
+    const fs::path temp = fs::path(target).concat(".tmp");
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            if (error) *error = "cannot write " + temp.string();
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        if (error) *error = "cannot replace " + path + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+#else
 
 namespace {
 
@@ -54,15 +104,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    bytes = std::move(content);
-    return true;
-}
-
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     const std::string target = ResolveTarget(path);
 
@@ -88,8 +129,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" +
-               std::to_string(attempt);
+        temp =
+            dir + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -123,5 +164,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     return true;
 }
+
+#endif
 
 }  // namespace platform

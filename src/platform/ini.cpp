@@ -1,8 +1,7 @@
 #include "platform/ini.h"
 
-#include <unistd.h>
-
 #include <climits>
+#include <filesystem>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -228,7 +227,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (!ReadWholeFile(fileName, bytes)) {
         // Only a file that is not there yet may start empty; one we cannot read must
         // not be replaced by a file holding just this key.
-        if (::access(fileName.c_str(), F_OK) == 0) return false;
+        std::error_code ec;
+        if (std::filesystem::exists(fileName, ec) || ec) return false;
         bytes.clear();
     }
     if (!SetValue(bytes, section, key, value)) return false;

@@ -15,12 +15,11 @@ struct ValueKeyInfo {
 
 // Indexed like ValueTable: [1] is the ace.
 constexpr ValueKeyInfo kValueKeys[kValueCount + 1] = {
-    {"", ""},           {"aces", "50"},      {"twos", "2"},     {"threes", "3"},
-    {"fours", "4"},     {"fives", "5"},      {"sixes", "6"},    {"sevens", "7"},
-    {"eights", "8"},    {"nines", "9"},      {"tens", "10"},    {"jacks", "15"},
-    {"queens", "20"},   {"kings", "25"},     {"onepair", "0"},  {"twopairs", "0"},
-    {"prial", "0"},     {"fullhouse", "50"}, {"run", "60"},     {"flush", "70"},
-    {"fivelet", "100"}, {"bonreq", "250"},   {"bonval", "50"},  {"draws", "3"},
+    {"", ""},           {"aces", "50"},    {"twos", "2"},       {"threes", "3"}, {"fours", "4"},
+    {"fives", "5"},     {"sixes", "6"},    {"sevens", "7"},     {"eights", "8"}, {"nines", "9"},
+    {"tens", "10"},     {"jacks", "15"},   {"queens", "20"},    {"kings", "25"}, {"onepair", "0"},
+    {"twopairs", "0"},  {"prial", "0"},    {"fullhouse", "50"}, {"run", "60"},   {"flush", "70"},
+    {"fivelet", "100"}, {"bonreq", "250"}, {"bonval", "50"},    {"draws", "3"},
 };
 
 struct ConfigKeyInfo {
@@ -33,8 +32,8 @@ constexpr ConfigKeyInfo kConfigKeys[] = {
 };
 
 // The order a first start writes the values section in: twos .. kings, then aces, then the rows.
-constexpr int kDefaultsOrder[kValueCount] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                             1,  14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+constexpr int kDefaultsOrder[kValueCount] = {2, 3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                             1, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
 int ReadOption(const char* key, int low, int high, int fallback, const std::string& fileName) {
     // Integer reads never give a negative number, so -1 marks a missing key.
@@ -56,8 +55,7 @@ void ReadSetting(const std::string& section, const std::string& key, int intFall
                  const std::string& textFallback, std::string& textResult, int& modeAndIntResult,
                  const std::string& fileName) {
     if (modeAndIntResult != 0) {
-        modeAndIntResult =
-            platform::ini::GetPrivateProfileInt(section, key, intFallback, fileName);
+        modeAndIntResult = platform::ini::GetPrivateProfileInt(section, key, intFallback, fileName);
     } else {
         textResult = platform::ini::GetPrivateProfileString(section, key, textFallback, fileName);
     }
@@ -106,9 +104,7 @@ void LoadValueTable(ValueTable& table, const std::string& fileName) {
         table[index] = std::min(ReadIntSetting(kValues, ValueKey(index), fileName), kMaxFileValue);
 }
 
-std::string SignedText(long long n) {
-    return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
-}
+std::string SignedText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
 int ReadColumns(const std::string& fileName) { return ReadOption("columns", 1, 3, 1, fileName); }
 int ReadCardBacks(const std::string& fileName) {

@@ -32,12 +32,12 @@ inline constexpr int kValueCount = 23;
 // The points of every rank and row, the bonus rule and the draws per deal.
 // Held in 32 bits so a hand-edited file can never make a sum wrap.
 class ValueTable {
-public:
+  public:
     int32_t& operator[](int index) { return entries_[index]; }
     int32_t operator[](int index) const { return entries_[index]; }
     bool operator==(const ValueTable&) const = default;
 
-private:
+  private:
     std::array<int32_t, kValueCount + 1> entries_{};  // [0] unused
 };
 
@@ -54,8 +54,7 @@ void ReadSetting(const std::string& section, const std::string& key, int intFall
                  const std::string& fileName);
 
 // Convenience forms of ReadSetting.
-int ReadIntSetting(const std::string& section, const std::string& key,
-                   const std::string& fileName);
+int ReadIntSetting(const std::string& section, const std::string& key, const std::string& fileName);
 std::string ReadTextSetting(const std::string& section, const std::string& key,
                             const std::string& textFallback, const std::string& fileName);
 

@@ -34,7 +34,7 @@ HighScoreTable TwoGames() {
 }
 
 class HighScoreFiles : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string appDir = dir.path().string() + "/";
     ScriptedMessageBox messages;
@@ -95,9 +95,9 @@ TEST(HighScoreText, ScoreValue) {
     const struct {
         const char* text;
         long long value;
-    } cases[] = {{" 5230", 5230},  {"0", 0},      {"", 0},     {"Nobody", 0},
-                 {"  42abc", 42},  {"-3", -3},    {" -15", -15}, {"- 3", 0},
-                 {"99999999999999999999999", LLONG_MAX}};
+    } cases[] = {{" 5230", 5230}, {"0", 0},        {"", 0},
+                 {"Nobody", 0},   {"  42abc", 42}, {"-3", -3},
+                 {" -15", -15},   {"- 3", 0},      {"99999999999999999999999", LLONG_MAX}};
     for (const auto& c : cases) EXPECT_EQ(ScoreValue(c.text), c.value) << c.text;
 }
 
@@ -134,32 +134,42 @@ const HighScoreEntry kNobody = ClearedEntry();
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FieldRules,
-    ::testing::Values(
-        ParseCase{"LineFeedsOnly", "\"1\"\n\"a\"\n\"d\"\n\"t\"\n\"2\"\n\"b\"\n\"e\"\n\"u\"\n",
-                  {"1", "a", "d", "t"}, {"2", "b", "e", "u"}},
-        ParseCase{"LeadingBlanksSkippedJunkAfterQuoteSkipped",
-                  "  \" 1 \"junk,\t\"a\" x\r\n\"d\"\"t\",\"t\"\r\n", {" 1 ", "a", "d", "t"}, kNobody},
-        ParseCase{"UnquotedFieldsRunToTheSeparator", "  7 , Ann Lee ,d\r\nt\r\n",
-                  {"7", "Ann Lee", "d", "t"}, kNobody},
-        ParseCase{"QuotedFieldSpansCommasAndLines", "\"1\",\"a,b\nc\",\"d\",\"t\"",
-                  {"1", "a,b\nc", "d", "t"}, kNobody},
-        ParseCase{"ShortFileClearsFromTheFirstMissingField", "\"1\",\"a\",\"d\",\"t\",\"2\",\"b\"",
-                  {"1", "a", "d", "t"}, {"2", "b", "dd/mm/yy", "hh:mm:ss"}},
-        ParseCase{"UnclosedQuoteRunsToTheEnd", "\"1\",\"a\",\"d\",\"t\",\"2\",\"never closed",
-                  {"1", "a", "d", "t"}, {"2", "never closed", "dd/mm/yy", "hh:mm:ss"}},
-        ParseCase{"EmptyLinesAreEmptyFields", "\r\n\r\n\"d\"\r\n\"t\"\r\n", {"", "", "d", "t"},
-                  kNobody},
-        ParseCase{"EmptyFile", "", kNobody, kNobody}),
+    ::testing::Values(ParseCase{"LineFeedsOnly",
+                                "\"1\"\n\"a\"\n\"d\"\n\"t\"\n\"2\"\n\"b\"\n\"e\"\n\"u\"\n",
+                                {"1", "a", "d", "t"},
+                                {"2", "b", "e", "u"}},
+                      ParseCase{"LeadingBlanksSkippedJunkAfterQuoteSkipped",
+                                "  \" 1 \"junk,\t\"a\" x\r\n\"d\"\"t\",\"t\"\r\n",
+                                {" 1 ", "a", "d", "t"},
+                                kNobody},
+                      ParseCase{"UnquotedFieldsRunToTheSeparator",
+                                "  7 , Ann Lee ,d\r\nt\r\n",
+                                {"7", "Ann Lee", "d", "t"},
+                                kNobody},
+                      ParseCase{"QuotedFieldSpansCommasAndLines",
+                                "\"1\",\"a,b\nc\",\"d\",\"t\"",
+                                {"1", "a,b\nc", "d", "t"},
+                                kNobody},
+                      ParseCase{"ShortFileClearsFromTheFirstMissingField",
+                                "\"1\",\"a\",\"d\",\"t\",\"2\",\"b\"",
+                                {"1", "a", "d", "t"},
+                                {"2", "b", "dd/mm/yy", "hh:mm:ss"}},
+                      ParseCase{"UnclosedQuoteRunsToTheEnd",
+                                "\"1\",\"a\",\"d\",\"t\",\"2\",\"never closed",
+                                {"1", "a", "d", "t"},
+                                {"2", "never closed", "dd/mm/yy", "hh:mm:ss"}},
+                      ParseCase{"EmptyLinesAreEmptyFields",
+                                "\r\n\r\n\"d\"\r\n\"t\"\r\n",
+                                {"", "", "d", "t"},
+                                kNobody},
+                      ParseCase{"EmptyFile", "", kNobody, kNobody}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(HighScoreText, DamagedFilesGiveTenEntriesOfSaneSize) {
     const std::string damaged[] = {
-        std::string(1 << 20, 'x'),
-        std::string(1 << 20, '"'),
-        std::string(1 << 20, ','),
-        std::string("\0\0\"\0\",\0\r\n", 9),
-        "\"" + std::string(100000, 'n'),
-        std::string(1 << 16, '\r'),
+        std::string(1 << 20, 'x'),       std::string(1 << 20, '"'),
+        std::string(1 << 20, ','),       std::string("\0\0\"\0\",\0\r\n", 9),
+        "\"" + std::string(100000, 'n'), std::string(1 << 16, '\r'),
     };
     for (const std::string& bytes : damaged) {
         const HighScoreTable t = ParseHighScoreFile(bytes);

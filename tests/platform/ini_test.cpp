@@ -23,7 +23,7 @@ std::string Fixture(const char* name) {
 }
 
 class IniFile : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string ini = dir.file("FIVELET.INI");
 };
@@ -41,12 +41,11 @@ TEST_P(IntegerRead, TakesLeadingDigitsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IntegerRead,
-                         ::testing::Values(IntCase{"2", 2}, IntCase{" 2", 2}, IntCase{"\t 50  ", 50},
-                                           IntCase{"12abc", 12}, IntCase{"abc", 0},
-                                           IntCase{"", 0}, IntCase{"   ", 0},
-                                           IntCase{"-5", 0}, IntCase{"+5", 0},
-                                           IntCase{"3 4", 3}, IntCase{"007", 7},
-                                           IntCase{"2147483647", INT_MAX},
+                         ::testing::Values(IntCase{"2", 2}, IntCase{" 2", 2},
+                                           IntCase{"\t 50  ", 50}, IntCase{"12abc", 12},
+                                           IntCase{"abc", 0}, IntCase{"", 0}, IntCase{"   ", 0},
+                                           IntCase{"-5", 0}, IntCase{"+5", 0}, IntCase{"3 4", 3},
+                                           IntCase{"007", 7}, IntCase{"2147483647", INT_MAX},
                                            IntCase{"99999999999999999999999", INT_MAX}));
 
 TEST_F(IniFile, MissingKeySectionOrFileGivesFallback) {

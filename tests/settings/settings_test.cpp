@@ -19,7 +19,7 @@ std::string Fixture(const char* name) {
 }
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::string ini = dir.file(kSettingsFileName);
     ScriptedMessageBox messages;
@@ -36,8 +36,8 @@ TEST_F(SettingsFile, FirstStartWritesTheTwentyEightDefaults) {
 
     ValueTable table;
     LoadValueTable(table, ini);
-    const int expected[kValueCount + 1] = {0,  50, 2, 3, 4,  5,  6,  7,   8,   9,  10, 15,
-                                           20, 25, 0, 0, 0,  50, 60, 70, 100, 250, 50, 3};
+    const int expected[kValueCount + 1] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
+                                           20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
     for (int i = 1; i <= kValueCount; ++i) EXPECT_EQ(table[i], expected[i]) << ValueKey(i);
 
     // The blank default name is a name that is there but empty, not a missing one.
@@ -52,8 +52,7 @@ TEST_F(SettingsFile, DefaultsOverwriteStoredValuesAndKeepOtherLines) {
     Put("; mine\r\n[configuration]\r\ncolumns= 3\r\nname=Ann\r\n[values]\r\naces= 75\r\n");
     WriteAllDefaults(ini, messages);
     const std::string bytes = dir.Read(kSettingsFileName);
-    EXPECT_EQ(bytes.rfind("; mine\r\n[configuration]\r\ncolumns=1\r\nname= \r\n", 0), 0u)
-        << bytes;
+    EXPECT_EQ(bytes.rfind("; mine\r\n[configuration]\r\ncolumns=1\r\nname= \r\n", 0), 0u) << bytes;
     EXPECT_EQ(ReadIntSetting(kValues, "aces", ini), 50);
     EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", ini), "");
 }

@@ -11,7 +11,7 @@ namespace testsupport {
 // Records every message box and answers from a queue; with the queue empty it
 // answers `defaultAnswer` (Yes unless changed).
 class ScriptedMessageBox : public platform::MessageBoxPort {
-public:
+  public:
     struct Call {
         std::string text;
         std::string title;

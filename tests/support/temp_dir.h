@@ -14,7 +14,7 @@ namespace testsupport {
 // A fresh directory under the system temp folder, removed with everything in it
 // when the object goes. Enter() makes it the working directory until destruction.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "fivelet-test-XXXXXX").string();
@@ -57,7 +57,7 @@ public:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
