@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QWidget>
 
 namespace ui {
@@ -42,6 +45,22 @@ void NameHeadings(QTextDocument* document) {
     }
 }
 
+// Tables read better with room round the figures than as imported.
+void PadTables(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            format.setCellPadding(4);
+            format.setCellSpacing(0);
+            format.setBorder(1);
+            format.setBorderCollapse(true);
+            format.setBorderBrush(QColor(0xA0, 0xA0, 0xA0));
+            table->setFormat(format);
+        }
+        PadTables(child);
+    }
+}
+
 }  // namespace
 
 void ShowHelpWindow(const QString& path, QWidget* parent) {
@@ -68,6 +87,7 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     help->document()->setDocumentMargin(12);
     help->setMarkdown(QString::fromUtf8(bytes));
     NameHeadings(help->document());
+    PadTables(help->document()->rootFrame());
     // Links only move within the file: nothing is loaded and no other
     // program is started.
     help->setOpenLinks(false);
@@ -77,7 +97,11 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     });
     const int em = help->fontMetrics().averageCharWidth();
     const int line = help->fontMetrics().lineSpacing();
-    help->resize(84 * em, 36 * line);
+    QSize size(96 * em, 42 * line);
+    if (QScreen* screen = parent ? parent->screen() : help->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.85);
+    }
+    help->resize(size);
     g_helpWindow = help;
     help->show();
     help->raise();

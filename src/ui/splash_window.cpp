@@ -101,12 +101,15 @@ QPixmap DrawCaption(QSize size, qreal dpr) {
     font.setStyleHint(QFont::Serif);
     font.setItalic(true);
     font.setBold(true);
-    font = FittedFont(font, text, size);
+    // The picture starts with its last few pixels inside the window; the
+    // lettering keeps clear of them so nothing shows before the slide.
+    const QSize lettering(size.width() * 150 / 163, size.height());
+    font = FittedFont(font, text, lettering);
     QPainter p(&art);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
     p.setPen(QColor(0, 0, 0xC0));
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    p.drawText(QRect(QPoint(0, 0), lettering), Qt::AlignCenter, text);
     return art;
 }
 

@@ -57,12 +57,31 @@ constexpr Entry kEntries[] = {
 };
 
 QFont SansFont(qreal points, bool bold, bool italic = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The classic face when present, else one of similar width: the
+    // layout's label widths were made for it.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// A label whose text would be cut off gets a slightly smaller font.
+void FitText(QLabel* label) {
+    QFont font = label->font();
+    auto fits = [label](const QFont& f) {
+        QFontMetrics metrics(f);
+        if (!label->wordWrap()) return metrics.horizontalAdvance(label->text()) <= label->width();
+        QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap,
+                                            label->text());
+        return needed.height() <= label->height();
+    };
+    while (font.pointSizeF() > 6 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
@@ -104,6 +123,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         label->setFont(SansFont(12, true));
         SetTextColour(label, QColor(0xFF, 0, 0));
         place(label, headings[k].left, headings[k].top, headings[k].width, headings[k].height);
+        FitText(label);
     }
 
     QWidget* previous = nullptr;
@@ -121,6 +141,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         SetTextColour(label, QColor(0x80, 0, 0));
         label->setBuddy(box);
         place(label, e.labelLeft, e.top, e.boxLeft - kGap - e.labelLeft, kBoxHeight);
+        FitText(label);
 
         if (previous) setTabOrder(previous, box);
         previous = box;
@@ -135,6 +156,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(note, 3675, 3225, 1815, 765);
+    FitText(note);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
