@@ -9,9 +9,7 @@ const QColor kLight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
 }  // namespace
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Panel3D::setCaption(const QString& caption) {
     if (caption == caption_) return;

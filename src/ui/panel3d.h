@@ -15,7 +15,7 @@ class Panel3D : public QWidget {
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
 
-public:
+  public:
     explicit Panel3D(QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }
@@ -27,15 +27,15 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor backColor_ = Qt::white;
     QColor textColor_ = Qt::black;

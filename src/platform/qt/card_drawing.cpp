@@ -120,10 +120,25 @@ void DrawPips(QPainter& p, const QRectF& card, int suit, int rank, const QColor&
         {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}},
         {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}},
         {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}},
-        {{0, 0}, {2, 0}, {0, 1.0 / 3}, {2, 1.0 / 3}, {1, 0.5}, {0, 2.0 / 3}, {2, 2.0 / 3}, {0, 1},
+        {{0, 0},
+         {2, 0},
+         {0, 1.0 / 3},
+         {2, 1.0 / 3},
+         {1, 0.5},
+         {0, 2.0 / 3},
+         {2, 2.0 / 3},
+         {0, 1},
          {2, 1}},
-        {{0, 0}, {2, 0}, {1, 1.0 / 6}, {0, 1.0 / 3}, {2, 1.0 / 3}, {0, 2.0 / 3}, {2, 2.0 / 3},
-         {1, 5.0 / 6}, {0, 1}, {2, 1}},
+        {{0, 0},
+         {2, 0},
+         {1, 1.0 / 6},
+         {0, 1.0 / 3},
+         {2, 1.0 / 3},
+         {0, 2.0 / 3},
+         {2, 2.0 / 3},
+         {1, 5.0 / 6},
+         {0, 1},
+         {2, 1}},
     }};
     const qreal size = w * 0.19;
     const qreal left = card.left() + w * 0.32;
@@ -403,11 +418,8 @@ void DrawMonroe(QPainter& p, qreal H) {
     p.setPen(QPen(ink, 1.3));
     p.setBrush(hair);
     QPainterPath fringe;
-    for (const auto& c : std::array<std::array<qreal, 3>, 5>{{{-13, -19, 7.5},
-                                                              {-3, -24, 7.5},
-                                                              {7, -24, 6.5},
-                                                              {15, -18.5, 5.5},
-                                                              {-18, -11, 5}}}) {
+    for (const auto& c : std::array<std::array<qreal, 3>, 5>{
+             {{-13, -19, 7.5}, {-3, -24, 7.5}, {7, -24, 6.5}, {15, -18.5, 5.5}, {-18, -11, 5}}}) {
         fringe.addEllipse(QPointF(cx + c[0], cy + c[1]), c[2], c[2]);
     }
     fringe.setFillRule(Qt::WindingFill);
@@ -596,8 +608,8 @@ void DrawGrey(QPainter& p, qreal H) {
             const qreal x = (i + j) * step / 2 + step / 2;
             const qreal y = (j - i) * step / 2;
             if (x < -4 || x > 104 || y < -4 || y > H + 4) continue;
-            p.drawPolygon(QPolygonF({QPointF(x, y - 1.8), QPointF(x + 1.8, y),
-                                     QPointF(x, y + 1.8), QPointF(x - 1.8, y)}));
+            p.drawPolygon(QPolygonF({QPointF(x, y - 1.8), QPointF(x + 1.8, y), QPointF(x, y + 1.8),
+                                     QPointF(x - 1.8, y)}));
         }
     }
     p.setBrush(Qt::NoBrush);

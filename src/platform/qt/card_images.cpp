@@ -116,9 +116,8 @@ QStringList DeckCandidates() {
         }
     }
     for (const QString& folder : folders) {
-        const QStringList found =
-            QDir(folder).entryList({QStringLiteral("*.svgz"), QStringLiteral("*.svg")},
-                                   QDir::Files, QDir::Name);
+        const QStringList found = QDir(folder).entryList(
+            {QStringLiteral("*.svgz"), QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
         for (const QString& name : found) {
             const QString path = folder + QLatin1Char('/') + name;
             if (!candidates.contains(path)) candidates << path;

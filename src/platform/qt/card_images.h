@@ -24,7 +24,7 @@ constexpr int kBackDesignCount = 7;
 // centred in the deck's aspect ratio and transparent around it; the returned
 // pixmap has devicePixelRatio() == dpr.
 class CardImages {
-public:
+  public:
     // Uses the best deck installed that we can read (FindDeck() first), or
     // our own faces when there is none.
     CardImages();
@@ -51,7 +51,7 @@ public:
     // One shared instance for the windows of the program.
     static CardImages& Shared();
 
-private:
+  private:
     struct SizeKey {
         int width;
         int height;

@@ -8,15 +8,44 @@
 #include <QUrl>
 
 namespace platform {
+namespace {
 
-SoundPlayer::SoundPlayer() { hasOutput_ = !QMediaDevices::audioOutputs().isEmpty(); }
+// Looking for audio outputs on a machine without a sound server makes the
+// multimedia backend complain on the terminal; having no sound is normal for
+// this game, so those lines are dropped while we look.
+QtMessageHandler previousHandler = nullptr;
+
+void QuietAudioHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const QLatin1String category(context.category ? context.category : "");
+    if (type != QtFatalMsg && (category.startsWith(QLatin1String("qt.multimedia")) ||
+                               text.startsWith(QLatin1String("PulseAudioService")) ||
+                               text.contains(QLatin1String("pa_context")))) {
+        return;
+    }
+    if (previousHandler != nullptr) previousHandler(type, context, text);
+}
+
+bool FindAudioOutput() {
+    previousHandler = qInstallMessageHandler(QuietAudioHandler);
+    const bool found = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    return found;
+}
+
+}  // namespace
+
+SoundPlayer::SoundPlayer(std::function<void()> beep) : beep_(std::move(beep)) {
+    if (!beep_) beep_ = [] { QApplication::beep(); };
+    hasOutput_ = FindAudioOutput();
+}
 
 SoundPlayer::~SoundPlayer() { qDeleteAll(effects_); }
 
 void SoundPlayer::play(const QString& filePath) {
     const QFileInfo file(filePath);
     if (!file.isFile()) {
-        QApplication::beep();
+        beep_();
         return;
     }
     if (!hasOutput_) return;
@@ -26,18 +55,19 @@ void SoundPlayer::play(const QString& filePath) {
         effect = new QSoundEffect();
         effect->setSource(QUrl::fromLocalFile(key));
         // A file the player cannot read counts as a missing one.
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-            if (effect->status() == QSoundEffect::Error) QApplication::beep();
+        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
+            if (effect->status() == QSoundEffect::Error) beep_();
         });
         effects_.insert(key, effect);
     }
     if (current_ != nullptr && current_ != effect) current_->stop();
-    if (effect->isPlaying()) effect->stop();
     current_ = effect;
     if (effect->status() == QSoundEffect::Error) {
-        QApplication::beep();
+        beep_();
         return;
     }
+    // Playing it again starts it from the beginning.
+    if (effect->isPlaying()) effect->stop();
     effect->play();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 class QSoundEffect;
 
@@ -11,8 +12,9 @@ namespace platform {
 // playing; a missing file gives the desktop's beep. On a machine without an
 // audio output nothing is played and nothing is printed.
 class SoundPlayer {
-public:
-    SoundPlayer();
+  public:
+    // `beep` stands in for the desktop's beep (tests); by default QApplication::beep.
+    explicit SoundPlayer(std::function<void()> beep = {});
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -23,7 +25,8 @@ public:
     // file does nothing).
     bool hasAudioOutput() const { return hasOutput_; }
 
-private:
+  private:
+    std::function<void()> beep_;
     bool hasOutput_ = false;
     QHash<QString, QSoundEffect*> effects_;  // one per file, loaded once
     QSoundEffect* current_ = nullptr;

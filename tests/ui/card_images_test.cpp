@@ -1,0 +1,213 @@
+#include "platform/qt/card_images.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+namespace {
+
+// The picture size of a card at 96 dpi.
+const QSize kPicture(71, 96);
+
+QImage ImageOf(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray Bytes(const QImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+}
+
+QRect OpaqueBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+bool IsRed(QRgb p) { return qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 110; }
+bool IsInk(QRgb p) { return qAlpha(p) > 128 && (qGray(p) < 100 || IsRed(p)); }
+
+struct InkCount {
+    int ink = 0;
+    int red = 0;
+};
+
+InkCount CountInk(const QImage& image) {
+    InkCount count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (IsInk(p)) ++count.ink;
+            if (qAlpha(p) > 128 && IsRed(p)) ++count.red;
+        }
+    }
+    return count;
+}
+
+// Every behaviour below holds for faces from the installed deck and for our own.
+class FaceSource : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        if (GetParam()) {
+            deck_ = platform::CardImages::FindDeck();
+            if (deck_.isEmpty()) GTEST_SKIP() << "no card deck installed";
+        }
+    }
+    QString deck_;
+};
+
+TEST_P(FaceSource, EachCardHasItsOwnFaceAtTheAskedSize) {
+    platform::CardImages images(deck_);
+    ASSERT_EQ(images.hasDeck(), GetParam());
+    for (const qreal dpr : {1.0, 2.0}) {
+        QSet<QByteArray> seen;
+        for (int card = 1; card <= 52; ++card) {
+            const QPixmap face = images.face(card, kPicture, dpr);
+            ASSERT_FALSE(face.isNull()) << card;
+            EXPECT_EQ(face.size(), kPicture * dpr) << card;
+            EXPECT_EQ(face.devicePixelRatio(), dpr);
+            seen.insert(Bytes(ImageOf(face)));
+        }
+        EXPECT_EQ(seen.size(), 52) << "dpr " << dpr;
+    }
+}
+
+// Clubs, diamonds, hearts, spades, thirteen each, ace first: the pip cards
+// of the middle two suits are red, and a ten carries more pips than a two.
+TEST_P(FaceSource, CardsAreNumberedSuitBySuitAceFirst) {
+    platform::CardImages images(deck_);
+    for (int suit = 1; suit <= 4; ++suit) {
+        const bool red = suit == 2 || suit == 3;
+        for (int rank = 1; rank <= 10; ++rank) {
+            const int card = 13 * (suit - 1) + rank;
+            const InkCount count = CountInk(ImageOf(images.face(card, kPicture, 2.0)));
+            EXPECT_EQ(count.red > 20, red) << "card " << card;
+        }
+        const int two = CountInk(ImageOf(images.face(13 * (suit - 1) + 2, kPicture, 2.0))).ink;
+        const int six = CountInk(ImageOf(images.face(13 * (suit - 1) + 6, kPicture, 2.0))).ink;
+        const int ten = CountInk(ImageOf(images.face(13 * (suit - 1) + 10, kPicture, 2.0))).ink;
+        EXPECT_LT(two, six) << "suit " << suit;
+        EXPECT_LT(six, ten) << "suit " << suit;
+    }
+}
+
+// The card keeps its own shape inside the picture, centred, with the rest clear.
+TEST_P(FaceSource, CardIsCentredInThePicture) {
+    platform::CardImages images(deck_);
+    const QSize wide(120, 96);  // far wider than any card
+    const QImage face = ImageOf(images.face(1, wide, 1.0));
+    const QRect card = OpaqueBounds(face);
+    ASSERT_TRUE(card.isValid());
+    EXPECT_EQ(card.height(), 96);
+    EXPECT_LT(card.width(), 96);
+    EXPECT_LE(qAbs(card.left() - (wide.width() - 1 - card.right())), 1);
+    EXPECT_EQ(qAlpha(face.pixel(0, 48)), 0);
+    EXPECT_EQ(qAlpha(face.pixel(wide.width() / 2, 48)), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeckAndOwn, FaceSource, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Deck" : "OwnFaces"; });
+
+// Which picture of the deck each number shows: suits in the order clubs,
+// diamonds, hearts, spades, and within a suit ace, two .. ten, jack, queen, king.
+TEST(CardImages, DeckCardsAreTheDecksOwnPictures) {
+    const QString deck = platform::CardImages::FindDeck();
+    if (deck.isEmpty()) GTEST_SKIP() << "no card deck installed";
+    platform::CardImages images(deck);
+    QSvgRenderer renderer(deck);
+    const struct {
+        int card;
+        const char* id;
+    } cases[] = {{1, "club_1"},      {2, "club_2"},     {10, "club_10"},       {11, "club_jack"},
+                 {13, "club_king"},  {14, "diamond_1"}, {25, "diamond_queen"}, {27, "heart_1"},
+                 {37, "heart_jack"}, {40, "spade_1"},   {51, "spade_queen"},   {52, "spade_king"}};
+    for (const auto& c : cases) {
+        const QImage face = ImageOf(images.face(c.card, kPicture, 1.0));
+        const QRect bounds = OpaqueBounds(face);
+        QImage expected(face.size(), QImage::Format_ARGB32);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        renderer.render(&painter, QLatin1String(c.id), QRectF(bounds));
+        painter.end();
+        qint64 difference = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QRgb a = face.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                difference += qAbs(qGray(a) - qGray(b)) + qAbs(qAlpha(a) - qAlpha(b));
+            }
+        }
+        EXPECT_LT(difference / (face.width() * face.height()), 4) << c.id;
+    }
+}
+
+TEST(CardImages, UnusableDeckGivesOwnFaces) {
+    QTemporaryDir dir;
+    const QString notSvg = dir.filePath(QStringLiteral("broken.svgz"));
+    QFile file(notSvg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a deck");
+    file.close();
+    // A valid picture, but without the cards in it.
+    const QString noCards = dir.filePath(QStringLiteral("nocards.svg"));
+    QFile svg(noCards);
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+              R"(<rect id="club_1" width="10" height="10"/></svg>)");
+    svg.close();
+
+    for (const QString& path : {QStringLiteral("/nonexistent/deck.svgz"), notSvg, noCards}) {
+        platform::CardImages images(path);
+        EXPECT_FALSE(images.hasDeck()) << path.toStdString();
+        const QPixmap face = images.face(27, kPicture, 1.0);
+        EXPECT_EQ(face.size(), kPicture);
+        EXPECT_GT(CountInk(ImageOf(face)).red, 20);  // the ace of hearts, drawn by us
+    }
+}
+
+TEST(CardImages, RepeatedRequestsReturnTheCachedPixmap) {
+    platform::CardImages images(QString{});
+    const QPixmap first = images.face(7, kPicture, 1.0);
+    EXPECT_EQ(images.face(7, kPicture, 1.0).cacheKey(), first.cacheKey());
+    const QPixmap back = images.back(3, kPicture, 1.0);
+    EXPECT_EQ(images.back(3, kPicture, 1.0).cacheKey(), back.cacheKey());
+    // Another pixel ratio is another set of pictures.
+    EXPECT_NE(images.face(7, kPicture, 2.0).cacheKey(), first.cacheKey());
+    EXPECT_EQ(images.face(7, kPicture, 2.0).size(), kPicture * 2);
+}
+
+TEST(CardImages, SevenDifferentBacksOfTheSameShapeAsTheFaces) {
+    platform::CardImages images;  // whatever deck this machine has
+    const QRect faceShape = OpaqueBounds(ImageOf(images.face(1, kPicture, 1.0)));
+    for (const qreal dpr : {1.0, 2.0}) {
+        QSet<QByteArray> seen;
+        for (int design = 1; design <= platform::kBackDesignCount; ++design) {
+            const QPixmap back = images.back(design, kPicture, dpr);
+            ASSERT_EQ(back.size(), kPicture * dpr) << design;
+            const QImage image = ImageOf(back);
+            if (dpr == 1.0) {
+                EXPECT_EQ(OpaqueBounds(image), faceShape) << design;
+            }
+            EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+            seen.insert(Bytes(image));
+        }
+        EXPECT_EQ(seen.size(), platform::kBackDesignCount);
+    }
+}
+
+TEST(CardImages, NumbersOutsideTheRangesGiveNoPicture) {
+    platform::CardImages images(QString{});
+    for (const int card : {0, 53, -1}) EXPECT_TRUE(images.face(card, kPicture, 1.0).isNull());
+    for (const int design : {0, 8}) EXPECT_TRUE(images.back(design, kPicture, 1.0).isNull());
+    EXPECT_TRUE(images.face(1, QSize(0, 96), 1.0).isNull());
+}
+
+}  // namespace
