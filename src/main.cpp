@@ -1,9 +1,42 @@
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+#include <QIcon>
+#include <memory>
+
+#include "platform/message_box.h"
+#include "platform/qt/game_folder.h"
+#include "platform/qt/qt_message_box.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Fivelet is being built."));
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Fivelet"));
+    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QApplication::setDesktopFileName(QStringLiteral("fivelet"));
+    const QString icon = QStringLiteral(":/shipped/fivelet.svg");
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+
+    platform::QtMessageBox messages;
+    QString error;
+    if (!platform::PrepareGameFolder(&error)) {
+        // The game still runs; its files are then looked for where it was started.
+        messages.MessageBox(error.toStdString(), "Fivelet", platform::kStyleExclamation);
+    }
+    const QString settingsFile = platform::SettingsFilePath();
+
+    // Between the start-up window closing and the main window opening no
+    // window is on screen; that must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<ui::MainWindow> mainWindow;
+    auto* splash = new ui::SplashWindow(settingsFile, messages);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
+        mainWindow = std::make_unique<ui::MainWindow>(settingsFile);
+        mainWindow->show();
+    });
+    splash->show();
+    const int result = QApplication::exec();
+    mainWindow.reset();
+    return result;
 }

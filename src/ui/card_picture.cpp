@@ -1,0 +1,56 @@
+#include "ui/card_picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/card_images.h"
+
+namespace ui {
+
+namespace {
+const QColor kTableGrey(0xC0, 0xC0, 0xC0);
+}
+
+CardPicture::CardPicture(QWidget* parent) : QWidget(parent) {
+    // We fill every pixel ourselves, so the window behind need not be drawn
+    // for each of the hundreds of frames of a slow deal.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CardPicture::showFace(int card) {
+    face_ = card;
+    back_ = 0;
+    repaint();
+}
+
+void CardPicture::showBack(int design) {
+    face_ = 0;
+    back_ = design;
+    repaint();
+}
+
+void CardPicture::paintEvent(QPaintEvent*) {
+    ++paintCount_;
+    QPainter painter(this);
+    painter.fillRect(rect(), kTableGrey);
+    platform::CardImages& images = platform::CardImages::Shared();
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap pixmap =
+        face_ != 0 ? images.face(face_, size(), dpr) : images.back(back_, size(), dpr);
+    if (!pixmap.isNull()) painter.drawPixmap(0, 0, pixmap);
+}
+
+void CardPicture::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void CardPicture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) emit clicked();
+}
+
+}  // namespace ui

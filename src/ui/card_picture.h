@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// One of the five card pictures of the table. It shows a face or a back and
+// draws it at the widget's own device pixel ratio, so the card stays sharp on
+// any screen scale. Showing a picture paints it at once: a deal's flicker is
+// a run of pictures that must each reach the screen, not one coalesced update.
+class CardPicture : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit CardPicture(QWidget* parent = nullptr);
+
+    void showFace(int card);    // 1..52
+    void showBack(int design);  // 1..7
+
+    // What is on show: the card number, or 0 while a back is shown.
+    int face() const { return face_; }
+    // The back design on show, or 0 while a face is shown.
+    int backDesign() const { return back_; }
+    // How many times the picture has been painted; lets a test see that every
+    // frame of a flicker was really drawn.
+    int paintCount() const { return paintCount_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    int face_ = 0;
+    int back_ = 0;
+    int paintCount_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace ui

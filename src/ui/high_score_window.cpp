@@ -1,0 +1,173 @@
+#include "ui/high_score_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+#include "game/game.h"
+#include "highscores/highscores.h"
+#include "settings/settings.h"
+#include "ui/panel3d.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kLeft = 900, kTop = 1185, kWidth = 5325, kHeight = 4605;
+constexpr int kFirstRowTop = 975, kRowPitch = 300, kRowHeight = 240;
+
+const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
+const QColor kLabelRed(0x80, 0x00, 0x00);
+const QColor kTitleRed(0xFF, 0x00, 0x00);
+
+QFont NamedFont(const char* family, QFont::StyleHint hint, qreal points, bool bold, bool italic) {
+    QFont font(QString::fromLatin1(family));
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      game_(game) {
+    setObjectName(QStringLiteral("hiscore"));
+    setWindowTitle(QStringLiteral("Fivelet"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowGrey);
+    setPalette(palette);
+    setFixedSize(px(kWidth), px(kHeight));
+
+    auto place = [this](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(px(left), px(top), px(width), px(height));
+    };
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("title"));
+    title_->setFont(NamedFont("Arial", QFont::SansSerif, 18, true, true));
+    title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(title_, kTitleRed);
+    place(title_, 960, 90, 3825, 465);
+
+    const QFont headingFont = NamedFont("MS Sans Serif", QFont::SansSerif, 9.75, true, false);
+    struct Heading {
+        int index;
+        const char* text;
+        int left, width;
+    };
+    constexpr Heading kHeadings[] = {{3, "Score", 450, 765},
+                                     {0, "Name", 1425, 765},
+                                     {1, "Date", 3075, 615},
+                                     {2, "Time", 4350, 615}};
+    for (const Heading& h : kHeadings) {
+        auto* label = new QLabel(QString::fromLatin1(h.text), this);
+        label->setObjectName(QStringLiteral("Label3_%1").arg(h.index));
+        label->setFont(headingFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetTextColour(label, kLabelRed);
+        place(label, h.left, 675, h.width, 240);
+    }
+
+    for (int k = 0; k <= 9; ++k) {
+        auto* rank = new QLabel(QString::number(k + 1), this);
+        rank->setObjectName(QStringLiteral("Label2_%1").arg(k));
+        rank->setFont(headingFont);
+        rank->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        SetTextColour(rank, kLabelRed);
+        place(rank, 75, kFirstRowTop + kRowPitch * k, 315, kRowHeight);
+    }
+
+    auto newPanel = [&](const QString& name, int left, int top, int width) {
+        auto* panel = new Panel3D(this);
+        panel->setObjectName(name);
+        place(panel, left, top, width, kRowHeight);
+        return panel;
+    };
+    for (int i = 1; i <= 10; ++i) {
+        const int top = kFirstRowTop + kRowPitch * (i - 1);
+        hs_[i] = newPanel(QStringLiteral("hs_%1").arg(i), 450, top, 840);
+        nam_[i] = newPanel(QStringLiteral("nam_%1").arg(i), 1425, top, 1515);
+        dat_[i] = newPanel(QStringLiteral("dat_%1").arg(i), 3075, top, 1140);
+        tim_[i] = newPanel(QStringLiteral("tim_%1").arg(i), 4350, top, 840);
+    }
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setDefault(true);
+    place(ok_, 2250, 4050, 765, 390);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (parent != nullptr && parent->screen() != nullptr) {
+        move(parent->screen()->availableGeometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+    }
+
+    // Load: the tables and the rows; the title waits for the first paint.
+    loadTables();
+    FillHighScoreWindow();
+}
+
+int HighScoreWindow::px(int twips) const {
+    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+
+void HighScoreWindow::loadTables() {
+    highscores::LoadHighScoreTables(game_.highScoreTables, game_.appDir);
+}
+
+void HighScoreWindow::FillHighScoreWindow() {
+    const int columns = std::clamp(game_.columnCount, 1, 3);
+    const highscores::HighScoreTable& table = game_.highScoreTables[columns];
+    for (int i = 1; i <= 10; ++i) {
+        hs_[i]->setCaption(Q(table[i].score));
+        nam_[i]->setCaption(Q(table[i].name));
+        dat_[i]->setCaption(Q(table[i].date));
+        tim_[i]->setCaption(Q(table[i].time));
+    }
+}
+
+void HighScoreWindow::OnHighScoreWindowPaint() {
+    loadTables();
+    FillHighScoreWindow();
+    title_->setText(QStringLiteral("HIGH SCORES (x") + Q(settings::SignedText(game_.columnCount)) +
+                    QStringLiteral(")"));
+}
+
+void HighScoreWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!exposeWatched_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        exposeWatched_ = true;
+    }
+    OnHighScoreWindowPaint();
+}
+
+void HighScoreWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnHighScoreWindowPaint();
+}
+
+bool HighScoreWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        OnHighScoreWindowPaint();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

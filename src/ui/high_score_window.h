@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace game {
+class Game;
+}
+
+namespace ui {
+
+class Panel3D;
+
+// The top-ten table of the column count in force. It reads the three files
+// again when it opens and every time it is shown or uncovered, so a table
+// changed on disk shows its new content at once.
+class HighScoreWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    HighScoreWindow(game::Game& game, QWidget* parent = nullptr);
+
+    // The Paint event: tables re-read, rows filled, the title set.
+    void OnHighScoreWindowPaint();
+    void FillHighScoreWindow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int px(int twips) const;
+    void loadTables();
+
+    game::Game& game_;
+    QLabel* title_ = nullptr;
+    std::array<Panel3D*, 11> hs_{}, nam_{}, dat_{}, tim_{};  // [0] unused
+    QPushButton* ok_ = nullptr;
+    bool exposeWatched_ = false;
+};
+
+}  // namespace ui

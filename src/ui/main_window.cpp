@@ -1,0 +1,514 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/sound_player.h"
+#include "ui/card_picture.h"
+#include "ui/help_window.h"
+#include "ui/high_score_window.h"
+#include "ui/name_dialog.h"
+#include "ui/panel3d.h"
+#include "ui/values_dialog.h"
+
+namespace ui {
+
+namespace {
+
+// Geometry in twips, from the top left of the client area (below the menus).
+constexpr int kLeft = 675, kTop = 1320;
+// Room for every control with the same margin on the right and at the
+// bottom as on the left: the sheet frame ends at x 6240 and y 5640.
+constexpr int kClientWidth = 6315, kClientHeight = 5715;
+
+constexpr int kCardTop = 750, kCardWidth = 1070, kCardHeight = 1440;
+constexpr int kBoxWidth = 540, kBoxHeight = 240;
+constexpr int kRowPitch = 300, kFirstRowTop = 2775;
+constexpr int kUpperBoxLeft = 1275, kLowerBoxLeft = 4350, kColumnPitch = 600;
+
+const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
+const QColor kLabelRed(0x80, 0x00, 0x00);
+
+QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QFont SansFont(qreal points, bool bold, bool italic) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+struct Rect {
+    int left, top, width, height;
+};
+struct Line {
+    int x1, y1, x2, y2;
+};
+
+// The black rectangles and lines of the table.
+constexpr Rect kFrames[] = {
+    {150, 15, 1590, 540},    // round the name
+    {4050, 15, 2190, 570},   // round the grand total
+    {75, 2400, 6165, 3240},  // the score sheet
+};
+constexpr Line kLines[] = {
+    {75, 675, 6225, 675},  // the card area, four lines
+    {6225, 675, 6225, 2250}, {6225, 2250, 75, 2250},
+    {75, 2250, 75, 675},     {75, 4275, 3000, 4275},  // under the Aces row
+    {75, 5250, 6225, 5250},                           // over the totals row
+};
+
+// The client area: draws the frames and lines under the controls.
+class Table : public QWidget {
+  public:
+    explicit Table(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kWindowGrey);
+        setPalette(palette);
+    }
+
+    int px(int twips) const {
+        return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        for (const Rect& r : kFrames) {
+            painter.drawRect(px(r.left), px(r.top), px(r.width) - 1, px(r.height) - 1);
+        }
+        for (const Line& l : kLines) {
+            painter.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
+        }
+    }
+};
+
+struct LabelSpec {
+    const char* text;
+    int left, top, width, height;
+    Qt::Alignment align;
+};
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
+
+// Row labels end at x 1215 (upper) and 4290 (lower); their left edges are
+// ours, wide enough for the longest text.
+constexpr int kUpperLabelLeft = 120, kLowerLabelLeft = 3045;
+
+constexpr LabelSpec kLabels[] = {
+    {"Player Name", 75, 30, 1590, 240, kRight},
+    {"GRAND TOTAL", 4050, 75, 915, 465, kLeftTop},
+    {"x1", 1275, 2520, 465, 240, kRight},
+    {"x2", 1875, 2520, 465, 240, kRight},
+    {"x3", 2475, 2520, 465, 240, kRight},
+    {"x1", 4350, 2520, 465, 240, kRight},
+    {"x2", 4950, 2520, 465, 240, kRight},
+    {"x3", 5550, 2520, 465, 240, kRight},
+    {"Tens", kUpperLabelLeft, 2775, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Jacks", kUpperLabelLeft, 3075, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Queens", kUpperLabelLeft, 3375, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Kings", kUpperLabelLeft, 3675, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Aces", kUpperLabelLeft, 3975, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Subtotal", kUpperLabelLeft, 4350, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Needed", kUpperLabelLeft, 4650, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Bonus", kUpperLabelLeft, 4950, 1215 - kUpperLabelLeft, 240, kRight},
+    {"Total", kUpperLabelLeft, 5325, 1215 - kUpperLabelLeft, 240, kRight},
+    {"One Pair", kLowerLabelLeft, 2775, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Two Pairs", kLowerLabelLeft, 3075, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Prial", kLowerLabelLeft, 3375, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Full House", kLowerLabelLeft, 3675, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Run", kLowerLabelLeft, 3975, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Flush", kLowerLabelLeft, 4275, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Fivelet", kLowerLabelLeft, 4575, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Chance", kLowerLabelLeft, 4875, 4290 - kLowerLabelLeft, 240, kRight},
+    {"Total", kLowerLabelLeft, 5325, 4290 - kLowerLabelLeft, 240, kRight},
+};
+
+const char* const kBackCaptions[] = {"&Crown",  "&Butterfly", "&Monroe", "&Fractal",
+                                     "&Smiley", "&Grey",      "D&ull"};
+const char* const kSpeedCaptions[] = {"&Sluggish", "S&low", "&Medium", "&Quick", "&Flying"};
+const char* const kColumnCaptions[] = {"One", "Two", "Three"};
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& settingsFile, platform::MessageBoxPort* messages,
+                       game::RandomSource* random, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      sound_(std::make_unique<platform::SoundPlayer>()) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral(" Fivelet V2.2"));
+    if (messages == nullptr) {
+        ownMessages_ = std::make_unique<platform::QtMessageBox>(this);
+        messages = ownMessages_.get();
+    }
+    messages_ = messages;
+    if (random == nullptr) {
+        ownRandom_ = std::make_unique<game::ClockRandom>();
+        random = ownRandom_.get();
+    }
+    game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random,
+                                         settingsFile.toStdString());
+
+    buildTable();
+    buildMenus();
+    placeWindow();
+
+    handle([this] { game_->OnMainWindowLoad(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::px(int twips) const {
+    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+
+void MainWindow::buildTable() {
+    auto* table = new Table(this);
+    table->setObjectName(QStringLiteral("table"));
+    table->setFixedSize(px(kClientWidth), px(kClientHeight));
+    setCentralWidget(table);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto place = [this](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(px(left), px(top), px(width), px(height));
+    };
+
+    const QFont labelFont = SansFont(9.75, true, true);
+    QPalette labelPalette = table->palette();
+    labelPalette.setColor(QPalette::WindowText, kLabelRed);
+    for (const LabelSpec& spec : kLabels) {
+        auto* label = new QLabel(QString::fromLatin1(spec.text), table);
+        label->setFont(labelFont);
+        label->setPalette(labelPalette);
+        label->setAlignment(spec.align);
+        label->setWordWrap(true);
+        place(label, spec.left, spec.top, spec.width, spec.height);
+    }
+
+    // The score panels use the classic small dialog font, which fits the
+    // 240-twip boxes at every scale.
+    const QFont panelFont = SansFont(8.25, false, false);
+    auto newPanel = [&](const QString& name, int left, int top, int width, int height) {
+        auto* panel = new Panel3D(table);
+        panel->setObjectName(name);
+        panel->setFont(panelFont);
+        place(panel, left, top, width, height);
+        return panel;
+    };
+
+    player_ = newPanel(QStringLiteral("player_0"), 225, 285, 1440, 240);
+
+    deal_ = new QPushButton(QStringLiteral("Deal"), table);
+    deal_->setObjectName(QStringLiteral("deal"));
+    deal_->setFont(SansFont(12, true, false));
+    deal_->setEnabled(false);
+    deal_->setAutoDefault(false);
+    place(deal_, 1875, 60, 2040, 480);
+    connect(deal_, &QPushButton::clicked, this,
+            [this] { handle([this] { game_->OnDealClick(); }); });
+
+    grandtot_ = newPanel(QStringLiteral("grandtot"), 5025, 75, 1140, 465);
+    grandtot_->setFont(SansFont(12, true, false));
+    grandtot_->setCaption(QStringLiteral("0"));
+
+    for (int p = 1; p <= 5; ++p) {
+        auto* picture = new CardPicture(table);
+        picture->setObjectName(QStringLiteral("card_%1").arg(p));
+        place(picture, 225 + 1200 * (p - 1), kCardTop, kCardWidth, kCardHeight);
+        picture->setEnabled(false);
+        connect(picture, &CardPicture::clicked, this,
+                [this, p] { handle([this, p] { game_->OnCardClick(p); }); });
+        cards_[p] = picture;
+    }
+
+    for (int b = 1; b <= game::kBoxCount; ++b) {
+        const int column = (b - 1) / game::kRowsPerColumn + 1;
+        const int row = b - game::kRowsPerColumn * (column - 1);
+        const bool upper = row <= 5;
+        const int left = (upper ? kUpperBoxLeft : kLowerBoxLeft) + kColumnPitch * (column - 1);
+        const int top = kFirstRowTop + kRowPitch * (upper ? row - 1 : row - 6);
+        Panel3D* box = newPanel(QStringLiteral("box_%1").arg(b), left, top, kBoxWidth, kBoxHeight);
+        box->setEnabled(false);
+        connect(box, &Panel3D::clicked, this,
+                [this, b] { handle([this, b] { game_->OnBoxClick(b); }); });
+        boxes_[b] = box;
+    }
+
+    for (int c = 1; c <= 3; ++c) {
+        const int upperLeft = kUpperBoxLeft + kColumnPitch * (c - 1);
+        const int lowerLeft = kLowerBoxLeft + kColumnPitch * (c - 1);
+        subtotal_[c] =
+            newPanel(QStringLiteral("subtotal_%1").arg(c), upperLeft, 4350, kBoxWidth, kBoxHeight);
+        needed_[c] =
+            newPanel(QStringLiteral("needed_%1").arg(c), upperLeft, 4650, kBoxWidth, kBoxHeight);
+        bonus_[c] =
+            newPanel(QStringLiteral("bonus_%1").arg(c), upperLeft, 4950, kBoxWidth, kBoxHeight);
+        total1_[c] =
+            newPanel(QStringLiteral("total1_%1").arg(c), upperLeft, 5325, kBoxWidth, kBoxHeight);
+        total2_[c] =
+            newPanel(QStringLiteral("total2_%1").arg(c), lowerLeft, 5325, kBoxWidth, kBoxHeight);
+        for (Panel3D* panel : {subtotal_[c], bonus_[c], total1_[c], total2_[c]}) {
+            panel->setCaption(QStringLiteral("0"));
+        }
+    }
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    auto addSeparator = [](QMenu* menu, const QString& name) {
+        menu->addSeparator()->setObjectName(name);
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File"));
+    connect(addItem(file, QStringLiteral("newgame"), QStringLiteral("&New Game")),
+            &QAction::triggered, this, [this] { handle([this] { game_->OnNewGameClick(); }); });
+    addSeparator(file, QStringLiteral("sep"));
+    connect(addItem(file, QStringLiteral("highscores"), QStringLiteral("&High Scores...")),
+            &QAction::triggered, this, [this] { handle([this] { game_->OnHighScoresClick(); }); });
+    addSeparator(file, QStringLiteral("sep2"));
+    connect(addItem(file, QStringLiteral("about"), QStringLiteral("&About...")),
+            &QAction::triggered, this, [this] { handle([this] { game_->OnAboutClick(); }); });
+    addSeparator(file, QStringLiteral("sep3"));
+    connect(addItem(file, QStringLiteral("Quit"), QStringLiteral("&Quit")), &QAction::triggered,
+            this, [this] { quitProgram(); });
+
+    QMenu* config = bar->addMenu(QStringLiteral("&Configure"));
+    config->setObjectName(QStringLiteral("config"));
+    connect(addItem(config, QStringLiteral("pts"), QStringLiteral("&Values...")),
+            &QAction::triggered, this, [this] { handle([this] { game_->OnValuesClick(); }); });
+
+    QMenu* columns = config->addMenu(QStringLiteral("&Columns"));
+    columns->setObjectName(QStringLiteral("columns"));
+    for (int i = 1; i <= 3; ++i) {
+        QAction* action = addItem(columns, QStringLiteral("numcolumns_%1").arg(i),
+                                  QString::fromLatin1(kColumnCaptions[i - 1]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, i] { handle([this, i] { game_->OnColumnsClick(i); }); });
+        numcolumns_[i] = action;
+    }
+
+    QMenu* backs = config->addMenu(QStringLiteral("Card&Backs"));
+    backs->setObjectName(QStringLiteral("cardback"));
+    for (int i = 1; i <= 7; ++i) {
+        QAction* action = addItem(backs, QStringLiteral("cback_%1").arg(i),
+                                  QString::fromLatin1(kBackCaptions[i - 1]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, i] { handle([this, i] { game_->OnCardBackClick(i); }); });
+        cback_[i] = action;
+    }
+
+    QMenu* speeds = config->addMenu(QStringLiteral("&Dealspeed"));
+    speeds->setObjectName(QStringLiteral("dlspeed"));
+    for (int i = 1; i <= 5; ++i) {
+        QAction* action = addItem(speeds, QStringLiteral("dspeed_%1").arg(i),
+                                  QString::fromLatin1(kSpeedCaptions[i - 1]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, i] { handle([this, i] { game_->OnDealSpeedClick(i); }); });
+        dspeed_[i] = action;
+    }
+
+    soundAction_ = addItem(config, QStringLiteral("sound"), QStringLiteral("&Sound"));
+    soundAction_->setCheckable(true);
+    connect(soundAction_, &QAction::triggered, this,
+            [this] { handle([this] { game_->OnSoundClick(); }); });
+
+    // On the bar itself: it acts at once instead of opening a menu.
+    QAction* help = bar->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("help"));
+    connect(help, &QAction::triggered, this, [this] { handle([this] { game_->OnHelpClick(); }); });
+}
+
+void MainWindow::placeWindow() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    QPoint topLeft = area.topLeft() + QPoint(px(kLeft), px(kTop));
+    // Keep the whole window on a small screen.
+    const QSize size = sizeHint();
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() - size.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() - size.height())));
+    move(topLeft);
+}
+
+void MainWindow::handle(const std::function<void()>& handler) {
+    ++handlerDepth_;
+    handler();
+    --handlerDepth_;
+    if (handlerDepth_ > 0) return;
+    // A dialog or message box closed during the handler uncovered the window:
+    // that is a repaint, taken once the handler has finished.
+    if (paintPending_) {
+        paintPending_ = false;
+        game_->OnMainWindowPaint();
+    }
+    mirror();
+}
+
+void MainWindow::refreshOnPaint() {
+    if (handlerDepth_ > 0) {
+        paintPending_ = true;
+        return;
+    }
+    game_->OnMainWindowPaint();
+    mirror();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!exposeWatched_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        exposeWatched_ = true;
+    }
+    refreshOnPaint();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
+        (event->type() == QEvent::WindowStateChange && !isMinimized())) {
+        refreshOnPaint();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        refreshOnPaint();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the game like Quit, even with the help open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::quitProgram() {
+    hide();
+    QCoreApplication::quit();
+}
+
+void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
+    panel->setCaption(Q(state.caption));
+    panel->setBackColor(FromRgb(state.backColour));
+    panel->setTextColor(FromRgb(state.textColour));
+    panel->setEnabled(state.enabled);
+}
+
+void MainWindow::mirror() {
+    const game::Game& g = *game_;
+    deal_->setText(Q(g.deal.caption));
+    deal_->setEnabled(g.deal.enabled);
+    player_->setCaption(Q(g.playerCaption));
+    for (int p = 1; p <= 5; ++p) cards_[p]->setEnabled(g.card[p].enabled);
+    for (int b = 1; b <= game::kBoxCount; ++b) mirrorPanel(boxes_[b], g.box[b]);
+    for (int c = 1; c <= 3; ++c) {
+        mirrorPanel(subtotal_[c], g.subtotal[c]);
+        mirrorPanel(needed_[c], g.needed[c]);
+        mirrorPanel(bonus_[c], g.bonus[c]);
+        mirrorPanel(total1_[c], g.total1[c]);
+        mirrorPanel(total2_[c], g.total2[c]);
+    }
+    mirrorPanel(grandtot_, g.grandtot);
+    for (int i = 1; i <= 3; ++i) numcolumns_[i]->setChecked(g.numcolumnsChecked[i]);
+    for (int i = 1; i <= 7; ++i) cback_[i]->setChecked(g.cbackChecked[i]);
+    for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
+    soundAction_->setChecked(g.soundChecked);
+}
+
+// ---- game::Ports ------------------------------------------------------------
+
+int MainWindow::MessageBox(const std::string& text, const std::string& title, int style) {
+    // The player must see what the question is about (a "?" in the box).
+    mirror();
+    const int answer = messages_->MessageBox(text, title, style);
+    if (isVisible()) paintPending_ = true;
+    return answer;
+}
+
+void MainWindow::ShowCardFace(int position, int card) {
+    if (position >= 1 && position <= 5) cards_[position]->showFace(card);
+}
+
+void MainWindow::ShowCardBack(int position, int design) {
+    if (position >= 1 && position <= 5) cards_[position]->showBack(design);
+}
+
+void MainWindow::PlaySound(const std::string& fileName) { sound_->play(Q(fileName)); }
+
+int MainWindow::runModal(QDialog& dialog) {
+    mirror();
+    if (dialogHook_) {
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            dialogHook_(dialog);
+            if (dialog.isVisible()) dialog.reject();
+        });
+    }
+    const int result = dialog.exec();
+    if (isVisible()) paintPending_ = true;
+    return result;
+}
+
+void MainWindow::ShowHighScoreWindow() {
+    HighScoreWindow window(*game_, this);
+    runModal(window);
+}
+
+void MainWindow::ShowNameDialog() {
+    NameDialog dialog(*game_, this);
+    runModal(dialog);
+}
+
+void MainWindow::ShowValuesDialog() {
+    ValuesDialog dialog(*game_, static_cast<game::Ports&>(*this), this);
+    runModal(dialog);
+}
+
+void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(Q(path), this); }
+
+std::string MainWindow::CurrentDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+std::string MainWindow::CurrentTime() {
+    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+}
+
+}  // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "game/ports.h"
+
+class QAction;
+class QDialog;
+class QMenu;
+class QPushButton;
+
+namespace game {
+class Game;
+class RandomSource;
+struct PanelState;
+}  // namespace game
+
+namespace platform {
+class SoundPlayer;
+}
+
+namespace ui {
+
+class CardPicture;
+class Panel3D;
+
+// The window the whole game is played in. It owns the game, forwards every
+// click and menu choice to its handler and then shows what the game holds;
+// it is also the game's link to the screen, the speaker and the dialogs.
+class MainWindow : public QMainWindow, private game::Ports {
+    Q_OBJECT
+
+  public:
+    // Runs the window's Load: options, check marks, the sheet, the name.
+    // `messages` and `random` replace the real message boxes and the clock-seeded
+    // generator (tests); the window does not take them over.
+    explicit MainWindow(const QString& settingsFile, platform::MessageBoxPort* messages = nullptr,
+                        game::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    game::Game& game() { return *game_; }
+
+    // Called with every modal dialog the window opens (high scores, name,
+    // values) once it is on screen; a dialog still open when the hook returns
+    // is closed without OK. For tests.
+    using DialogHook = std::function<void(QDialog&)>;
+    void setDialogHook(DialogHook hook) { dialogHook_ = std::move(hook); }
+
+    // The repaint steps: the name and the Deal button once a player is named,
+    // and the needed figures. Runs whenever the window is shown or uncovered.
+    void refreshOnPaint();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // game::Ports
+    int MessageBox(const std::string& text, const std::string& title, int style) override;
+    void ShowCardFace(int position, int card) override;
+    void ShowCardBack(int position, int design) override;
+    void PlaySound(const std::string& fileName) override;
+    void ShowHighScoreWindow() override;
+    void ShowNameDialog() override;
+    void ShowValuesDialog() override;
+    void ShowHelp(const std::string& path) override;
+    std::string CurrentDate() override;
+    std::string CurrentTime() override;
+
+    void buildTable();
+    void buildMenus();
+    void placeWindow();
+    int px(int twips) const;
+
+    // Runs a game handler, then shows the state it left behind.
+    void handle(const std::function<void()>& handler);
+    int runModal(QDialog& dialog);
+    void mirror();
+    static void mirrorPanel(Panel3D* panel, const game::PanelState& state);
+    void quitProgram();
+
+    std::unique_ptr<platform::MessageBoxPort> ownMessages_;
+    std::unique_ptr<game::RandomSource> ownRandom_;
+    platform::MessageBoxPort* messages_ = nullptr;
+    std::unique_ptr<platform::SoundPlayer> sound_;
+    std::unique_ptr<game::Game> game_;
+    DialogHook dialogHook_;
+
+    int handlerDepth_ = 0;
+    bool paintPending_ = false;
+    bool exposeWatched_ = false;
+
+    QPushButton* deal_ = nullptr;
+    Panel3D* player_ = nullptr;
+    Panel3D* grandtot_ = nullptr;
+    std::array<CardPicture*, 6> cards_{};  // [0] unused
+    std::array<Panel3D*, 40> boxes_{};     // [0] unused
+    std::array<Panel3D*, 4> subtotal_{}, needed_{}, bonus_{}, total1_{}, total2_{};
+
+    std::array<QAction*, 4> numcolumns_{};
+    std::array<QAction*, 8> cback_{};
+    std::array<QAction*, 6> dspeed_{};
+    QAction* soundAction_ = nullptr;
+};
+
+}  // namespace ui

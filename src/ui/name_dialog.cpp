@@ -1,0 +1,81 @@
+#include "ui/name_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "game/game.h"
+
+namespace ui {
+
+namespace {
+constexpr int kLeft = 1965, kTop = 1845, kWidth = 3180, kHeight = 1830;
+const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
+const QColor kTitleRed(0xFF, 0x00, 0x00);
+}  // namespace
+
+NameDialog::NameDialog(game::Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      game_(game) {
+    setObjectName(QStringLiteral("Nameinput"));
+    setWindowTitle(QStringLiteral("Fivelet"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowGrey);
+    setPalette(palette);
+    setFixedSize(px(kWidth), px(kHeight));
+
+    auto place = [this](QWidget* widget, int left, int top, int width, int height) {
+        widget->setGeometry(px(left), px(top), px(width), px(height));
+    };
+
+    // Created first, so it is first in the tab order and has the focus.
+    nametext_ = new QLineEdit(this);
+    nametext_->setObjectName(QStringLiteral("nametext"));
+    QPalette textPalette = nametext_->palette();
+    textPalette.setColor(QPalette::Base, Qt::white);
+    nametext_->setPalette(textPalette);
+    place(nametext_, 825, 750, 1515, 315);
+
+    auto* label = new QLabel(QStringLiteral("Input Name"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(18);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette labelPalette = label->palette();
+    labelPalette.setColor(QPalette::WindowText, kTitleRed);
+    label->setPalette(labelPalette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(label, 600, 150, 2040, 540);
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok"));
+    ok_->setDefault(true);
+    place(ok_, 1200, 1335, 765, 390);
+    connect(ok_, &QPushButton::clicked, this, &NameDialog::OnNameOkClick);
+
+    if (parent != nullptr && parent->screen() != nullptr) {
+        move(parent->screen()->availableGeometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+    }
+
+    // Load: the current name, ready to be kept with Enter or typed over.
+    nametext_->setText(QString::fromStdString(game_.playerName));
+    nametext_->setFocus();
+}
+
+int NameDialog::px(int twips) const {
+    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+
+void NameDialog::OnNameOkClick() {
+    bool close = false;
+    game_.OnNameOkClick(nametext_->text().toStdString(), close);
+    if (close) accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+#pragma once
+
+// Helpers for the tests of the main window, the high-score window and the
+// name dialog: a scratch game folder with a settings file, scripted message
+// boxes that can look at the window while a question is open, a repeatable
+// random source and short ways to reach the controls by name.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/game.h"
+#include "game/ports.h"
+#include "game/random.h"
+#include "settings/settings.h"
+#include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
+#include "ui/panel3d.h"
+
+namespace uitest {
+
+// Scripted answers, plus a look at the world at the moment each box is open.
+class WatchingMessageBox : public testsupport::ScriptedMessageBox {
+  public:
+    int MessageBox(const std::string& text, const std::string& title, int style) override {
+        const int answer = ScriptedMessageBox::MessageBox(text, title, style);
+        if (onAsk) onAsk(calls.back());
+        return answer;
+    }
+    std::function<void(const Call&)> onAsk;
+};
+
+// Mersenne twister with a fixed seed; reseeding keeps the sequence going, so
+// every shuffle differs but every run of a test deals the same cards.
+class SeededRandom : public game::RandomSource {
+  public:
+    explicit SeededRandom(uint64_t seed = 20240601) : engine_(seed) {}
+    void Reseed() override {}
+    double Next() override { return std::generate_canonical<double, 53>(engine_); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// The outside world for a game without the main window (the dialog tests).
+class QuietPorts : public game::Ports {
+  public:
+    int MessageBox(const std::string& text, const std::string& title, int style) override {
+        return messages.MessageBox(text, title, style);
+    }
+    void ShowCardFace(int, int) override {}
+    void ShowCardBack(int, int) override {}
+    void PlaySound(const std::string&) override {}
+    void ShowHighScoreWindow() override {}
+    void ShowNameDialog() override {}
+    void ShowValuesDialog() override {}
+    void ShowHelp(const std::string&) override {}
+    std::string CurrentDate() override { return "01/06/24"; }
+    std::string CurrentTime() override { return "12:34"; }
+
+    testsupport::ScriptedMessageBox messages;
+};
+
+using Config = std::vector<std::pair<std::string, std::string>>;
+
+// A scratch folder made the current directory, with a settings file holding
+// every default and then the given keys of section configuration.
+class GameFolder {
+  public:
+    explicit GameFolder(const Config& configuration = {}) {
+        dir.Enter();
+        testsupport::ScriptedMessageBox quiet;
+        settings::WriteAllDefaults(settingsFile(), quiet);
+        for (const auto& [key, value] : configuration) {
+            settings::WriteSetting(settings::kConfiguration, settingsFile(), key, value, quiet);
+        }
+    }
+    std::string settingsFile() const { return dir.file("FIVELET.INI"); }
+    QString settingsPath() const { return QString::fromStdString(settingsFile()); }
+    // Drops the key from the settings file, text and all.
+    void RemoveKey(const std::string& key) {
+        std::string text = dir.Read("FIVELET.INI");
+        const std::string line = key + "=";
+        const size_t at = text.find("\n" + line);
+        if (at == std::string::npos) return;
+        const size_t end = text.find('\n', at + 1);
+        text.erase(at + 1, end == std::string::npos ? std::string::npos : end - at);
+        dir.Write("FIVELET.INI", text);
+    }
+
+    testsupport::TempDir dir;
+};
+
+// Whether `text` holds `line` as a whole line (LF or CR LF endings).
+inline bool HasLine(const std::string& text, const std::string& line) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string current = text.substr(start, end - start);
+        if (!current.empty() && current.back() == '\r') current.pop_back();
+        if (current == line) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+template <class T = QWidget>
+T* Find(QObject& root, const QString& name) {
+    return root.findChild<T*>(name);
+}
+
+inline ui::Panel3D* PanelOf(QObject& root, const QString& name) {
+    return Find<ui::Panel3D>(root, name);
+}
+
+inline std::string CaptionOf(QObject& root, const QString& name) {
+    ui::Panel3D* panel = PanelOf(root, name);
+    return panel == nullptr ? std::string("<missing ") + name.toStdString() + ">"
+                            : panel->caption().toStdString();
+}
+
+inline void Click(QWidget* widget) {
+    if (widget != nullptr) QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+inline void Trigger(QObject& root, const QString& actionName) {
+    if (QAction* action = root.findChild<QAction*>(actionName)) action->trigger();
+}
+
+}  // namespace uitest
