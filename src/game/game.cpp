@@ -1,8 +1,12 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
+
+#include "game/saturate.h"
 
 namespace game {
 
@@ -42,6 +46,11 @@ void Game::OnMainWindowLoad() {
     cbackChecked.fill(false);
     cbackChecked[cardBack] = true;
     PrepareSheet();
+    // So that a requirement changed in the values dialog before the first
+    // game shows at the next repaint, as it does in every later game.
+    for (int c = 1; c <= columnCount; ++c) {
+        neededPoints[c] = Saturate(int64_t{valueTable[settings::kBonReq]} * c);
+    }
     playerName =
         settings::ReadTextSetting(settings::kConfiguration, "name", "noname", settingsFileName);
     if (!playerName.empty()) {
@@ -98,9 +107,8 @@ void Game::OnValuesClick() { ports_.ShowValuesDialog(); }
 
 void Game::OnColumnsClick(int index) {
     if (index < 1 || index > 3) return;
-    if (filledCount != 0 &&
-        ports_.MessageBox("Do you wish to\nstart a new game?", kTitle, platform::kStyleQuestion) !=
-            platform::kAnswerYes) {
+    if (filledCount != 0 && ports_.MessageBox("Do you wish to\nstart a new game?", kTitle,
+                                              platform::kStyleQuestion) != platform::kAnswerYes) {
         return;
     }
     settings::WriteSetting(settings::kConfiguration, settingsFileName, "columns",

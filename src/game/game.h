@@ -56,9 +56,8 @@ void SortHand(std::array<int, 6>& ranks, std::array<int, 6>& suits);
 // The whole game without windows: state named as the rules name it, 1-based
 // arrays ([0] unused), and the handlers the window's controls call.
 class Game {
-public:
-    Game(Ports& ports, RandomSource& random, std::string settingsFileName,
-         std::string appDir = "");
+  public:
+    Game(Ports& ports, RandomSource& random, std::string settingsFileName, std::string appDir = "");
 
     // ---- start-up and the main window ---------------------------------
     void OnMainWindowLoad();   // options, check marks, PrepareSheet, the name
@@ -157,7 +156,7 @@ public:
 
     Ports& ports() { return ports_; }
 
-private:
+  private:
     void DealHand();
     void DrawCards();
     void RefreshDealButton();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/game.h"
+#include "game/saturate.h"
 
 namespace game {
 
@@ -10,11 +11,6 @@ namespace {
 
 // The rank each upper row counts: Tens, Jacks, Queens, Kings, Aces.
 constexpr int kUpperRowRank[6] = {0, 10, 11, 12, 13, 1};
-
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 // A rank code outside 1..13 (no hand dealt yet) is worth nothing.
 int64_t CardValue(const settings::ValueTable& values, int rank) {
@@ -28,11 +24,9 @@ bool Qualifies(int row, const std::array<int, 5>& g, const std::array<int, 6>& r
             return g[1] == 0 || g[2] == 0 || g[3] == 0 || g[4] == 0;
         case 7:  // Two Pairs
             return (g[1] == 0 && g[2] == 0 && g[3] == 0) || (g[2] == 0 && g[3] == 0 && g[4] == 0) ||
-                   (g[1] == 0 && g[3] == 0) || (g[1] == 0 && g[4] == 0) ||
-                   (g[2] == 0 && g[4] == 0);
+                   (g[1] == 0 && g[3] == 0) || (g[1] == 0 && g[4] == 0) || (g[2] == 0 && g[4] == 0);
         case 8:  // Prial
-            return (g[1] == 0 && g[2] == 0) || (g[2] == 0 && g[3] == 0) ||
-                   (g[3] == 0 && g[4] == 0);
+            return (g[1] == 0 && g[2] == 0) || (g[2] == 0 && g[3] == 0) || (g[3] == 0 && g[4] == 0);
         case 9:  // Full House
             return (g[1] == 0 && g[2] == 0 && g[3] > 0 && g[4] == 0) ||
                    (g[1] == 0 && g[2] > 0 && g[3] == 0 && g[4] == 0);

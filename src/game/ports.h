@@ -12,7 +12,7 @@ namespace game {
 // is made after the game state already holds what the player must see, so
 // the implementation should mirror the state into the window first.
 class Ports : public platform::MessageBoxPort {
-public:
+  public:
     // Picture `position` (1..5) shows the face of card `card` (1..52).
     virtual void ShowCardFace(int position, int card) = 0;
     // Picture `position` shows back design `design` (1..7).

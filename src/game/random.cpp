@@ -6,8 +6,8 @@ namespace game {
 
 void ClockRandom::Reseed() {
     // The counter keeps two reseeds within one clock tick apart.
-    const auto ticks = static_cast<uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     ++reseeds_;
     std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32),
                       static_cast<uint32_t>(reseeds_), static_cast<uint32_t>(reseeds_ >> 32)};

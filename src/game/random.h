@@ -7,7 +7,7 @@ namespace game {
 
 // Uniform numbers in [0, 1). Injectable so a test can deal a known deck.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Reseeds from the clock (before every shuffle).
     virtual void Reseed() = 0;
@@ -17,11 +17,11 @@ public:
 // Reseeded from a fine clock mixed with a counter, so two shuffles in the
 // same clock tick still differ.
 class ClockRandom : public RandomSource {
-public:
+  public:
     void Reseed() override;
     double Next() override;
 
-private:
+  private:
     std::mt19937_64 engine_{};
     uint64_t reseeds_ = 0;
 };

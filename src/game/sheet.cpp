@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/saturate.h"
 #include "platform/atomic_file.h"
 
 namespace game {
@@ -11,11 +12,6 @@ namespace game {
 namespace {
 
 constexpr char kTitle[] = "Fivelet";
-
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 void SetPanelColours(PanelState& panel, uint32_t back, uint32_t text) {
     panel.backColour = back;
@@ -138,8 +134,8 @@ void Game::OnBoxClick(int boxNumber) {
         const std::string question =
             left > 1 ? " " + std::to_string(left) + " draws remaining\n Are you sure?"
                      : "1 draw remaining\nAre you sure?";
-        confirmed = ports_.MessageBox(question, kTitle, platform::kStyleQuestion) ==
-                    platform::kAnswerYes;
+        confirmed =
+            ports_.MessageBox(question, kTitle, platform::kStyleQuestion) == platform::kAnswerYes;
     }
 
     if (!confirmed) {

@@ -19,7 +19,7 @@ const FakePorts::Message kZeroQuestion{"Do you wish to\nzero this box?", "Fivele
 const FakePorts::Message kThreeLeft{" 3 draws remaining\n Are you sure?", "Fivelet", kStyle};
 
 class BoxEntry : public GameTest {
-protected:
+  protected:
     // Deals the hand on top of the deck that is shuffled in next.
     void DealHand(const char* top) {
         random.SetDeck(top);
@@ -147,15 +147,14 @@ TEST_P(DrawsLeft, QuestionNamesTheDrawsStillOpen) {
     EXPECT_EQ(game.filledCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, DrawsLeft,
-                         ::testing::Values(DrawsLeftCase{3, 0, " 3 draws remaining\n Are you sure?"},
-                                           DrawsLeftCase{3, 1, " 2 draws remaining\n Are you sure?"},
-                                           DrawsLeftCase{3, 2, "1 draw remaining\nAre you sure?"},
-                                           DrawsLeftCase{3, 3, ""},
-                                           DrawsLeftCase{0, 0, ""},
-                                           DrawsLeftCase{9, 0, " 9 draws remaining\n Are you sure?"},
-                                           DrawsLeftCase{12, 1,
-                                                         " 11 draws remaining\n Are you sure?"}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, DrawsLeft,
+    ::testing::Values(DrawsLeftCase{3, 0, " 3 draws remaining\n Are you sure?"},
+                      DrawsLeftCase{3, 1, " 2 draws remaining\n Are you sure?"},
+                      DrawsLeftCase{3, 2, "1 draw remaining\nAre you sure?"},
+                      DrawsLeftCase{3, 3, ""}, DrawsLeftCase{0, 0, ""},
+                      DrawsLeftCase{9, 0, " 9 draws remaining\n Are you sure?"},
+                      DrawsLeftCase{12, 1, " 11 draws remaining\n Are you sure?"}));
 
 struct UpperCase {
     int box;

@@ -129,12 +129,13 @@ TEST_P(DrawLimit, CaptionsFollowTheLimitAndTheDeck) {
     EXPECT_EQ(game.filledCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Draws, DrawLimit,
-    ::testing::Values(DrawLimitCase{0, 1, DrawCaptions(0)}, DrawLimitCase{1, 1, DrawCaptions(1)},
-                      DrawLimitCase{3, 2, DrawCaptions(3)}, DrawLimitCase{9, 5, DrawCaptions(9)},
-                      DrawLimitCase{12, 5, DrawCaptions(9)},
-                      DrawLimitCase{12, 1, DrawCaptions(12)}));
+INSTANTIATE_TEST_SUITE_P(Draws, DrawLimit,
+                         ::testing::Values(DrawLimitCase{0, 1, DrawCaptions(0)},
+                                           DrawLimitCase{1, 1, DrawCaptions(1)},
+                                           DrawLimitCase{3, 2, DrawCaptions(3)},
+                                           DrawLimitCase{9, 5, DrawCaptions(9)},
+                                           DrawLimitCase{12, 5, DrawCaptions(9)},
+                                           DrawLimitCase{12, 1, DrawCaptions(12)}));
 
 struct SpeedCase {
     int speed;
@@ -177,7 +178,8 @@ TEST_F(DealCycle, EachDealtCardSoundsOnlyWhileSoundIsOn) {
 TEST_F(DealCycle, ANewCardBackRedrawsOnlyTheCardsFaceDown) {
     game::Game& game = Start();
     game.OnCardBackClick(2);
-    EXPECT_EQ(ports.backs, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}));
+    EXPECT_EQ(ports.backs,
+              (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}));
 
     game.OnDealClick();
     game.OnCardClick(2);

@@ -60,7 +60,7 @@ inline Deck DeckStartingWith(std::string_view top) {
 // Every shuffle yields the target until it is changed; numbers asked for
 // outside a shuffle (the flicker) are `flickerValue`.
 class DeckRandom : public game::RandomSource {
-public:
+  public:
     DeckRandom() { SetDeck(DeckStartingWith("")); }
 
     void SetDeck(const Deck& target) {
@@ -93,7 +93,7 @@ public:
     int flickerDraws = 0;
     double flickerValue = 0.0;
 
-private:
+  private:
     std::array<int, 520> plan_{};
     int calls_ = 0;
 };
@@ -101,7 +101,7 @@ private:
 // Records everything the game shows and plays; answers questions from a queue
 // (Yes when it is empty). Every outside call also goes into `log`, in order.
 class FakePorts : public game::Ports {
-public:
+  public:
     struct Message {
         std::string text;
         std::string title;
@@ -119,9 +119,7 @@ public:
         return a;
     }
     void ShowCardFace(int position, int card) override { faces[position].push_back(card); }
-    void ShowCardBack(int position, int design) override {
-        backs.push_back({position, design});
-    }
+    void ShowCardBack(int position, int design) override { backs.push_back({position, design}); }
     void PlaySound(const std::string& fileName) override {
         sounds.push_back(fileName);
         log.push_back("sound " + fileName);
@@ -192,7 +190,7 @@ inline std::string ClearedFileBytes() {
 // A scratch working folder with a settings file of defaults, a named player
 // and cleared high-score files; the game is created by Start().
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     GameTest() {
         dir.Enter();
         ini = dir.file(settings::kSettingsFileName);

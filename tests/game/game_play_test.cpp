@@ -28,7 +28,7 @@ struct Turn {
 };
 
 class WholeGame : public GameTest {
-protected:
+  protected:
     // Plays the turns through the window's handlers only. The deck of the
     // next hand is chosen before the click that reshuffles for it.
     void Play(const std::vector<Turn>& turns) {
@@ -74,7 +74,7 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
                                            {" 200", "Kit", "10/02/26", "10:00:00"}});
     dir.Write("hi1.dat", before);
     const std::vector<Turn> turns = {
-        {"TC TD 3H 4S 6C TH TS 2C", {{3, 4, 5}}, {1}, {}},           // Tens 40
+        {"TC TD 3H 4S 6C TH TS 2C", {{3, 4, 5}}, {1}, {}},            // Tens 40
         {"JC JD JH 2C 3C JS 4D 5D 6D", {{4, 5}, {5}, {5}}, {2}, {}},  // Jacks 60, no draw left
         {"QC QD 2H 3S 4C", {}, {3}, {}},                              // Queens 40
         {"KC KD KH 2S 3C", {}, {4}, {}},                              // Kings 75
@@ -109,7 +109,7 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
     EXPECT_EQ(ports.messages.back().style, platform::kStyleExclamation);
     EXPECT_EQ(ports.messages.back().title, "Fivelet");
 
-    const std::vector<std::string> scores = {"40", "60", "40", "75",  "100", "0",  "51",
+    const std::vector<std::string> scores = {"40", "60", "40", "75", "100", "0",  "51",
                                              "29", "50", "60", "70", "100", "119"};
     for (int b = 1; b <= 13; ++b) EXPECT_EQ(g->box[b].caption, scores[b - 1]) << b;
     EXPECT_EQ(g->subtotal[1].caption, "315");
@@ -122,7 +122,8 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
 
     // The last box sounds, then the table is written, then GAME OVER, then the window.
     const std::vector<std::string> tail(ports.log.end() - 3, ports.log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"sound yes.wav", "message GAME OVER", "high scores"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"sound yes.wav", "message GAME OVER", "high scores"}));
     EXPECT_EQ(ports.highScoreWindows, 1);
     EXPECT_EQ(lastBoxAtGameOver, "119");
     EXPECT_EQ(totalAtGameOver, "844");
@@ -164,11 +165,16 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
 
 // Hands that fill every row: four of a rank for the upper rows, one of the
 // rank only (column 3, which then misses its bonus), and one hand per lower row.
-const char* kStrongUpper[6] = {"", "TC TD TH TS 2C", "JC JD JH JS 2C", "QC QD QH QS 2C",
-                               "KC KD KH KS 2C", "AC AD AH AS 2C"};
-const char* kWeakUpper[6] = {"", "TC 2D 3H 4S 6C", "JC 2D 3H 4S 6C", "QC 2D 3H 4S 6C",
-                             "KC 2D 3H 4S 6C", "AC 2D 3H 4S 6C"};
-const char* kLower[14] = {"", "", "", "", "", "",
+const char* kStrongUpper[6] = {
+    "", "TC TD TH TS 2C", "JC JD JH JS 2C", "QC QD QH QS 2C", "KC KD KH KS 2C", "AC AD AH AS 2C"};
+const char* kWeakUpper[6] = {
+    "", "TC 2D 3H 4S 6C", "JC 2D 3H 4S 6C", "QC 2D 3H 4S 6C", "KC 2D 3H 4S 6C", "AC 2D 3H 4S 6C"};
+const char* kLower[14] = {"",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
                           "KC KD 7H 4S 2C",   // One Pair: 63
                           "9C 9D 4H 4S KC",   // Two Pairs: 51
                           "8C 8D 8H 3S 2C",   // Prial: 29
@@ -229,30 +235,32 @@ TEST_P(MultiColumnGame, TotalsAndOnlyItsOwnHighScoreFile) {
     EXPECT_EQ(g->grandtot.caption, c.grandTotal);
     EXPECT_EQ(g->deal.caption, "Well Done");
 
-    std::string expected = EntryBytes(std::string(" ") + c.grandTotal, "Ann", "20/12/26", "14:03:00");
+    std::string expected =
+        EntryBytes(std::string(" ") + c.grandTotal, "Ann", "20/12/26", "14:03:00");
     for (int i = 0; i < 9; ++i) expected += ClearedEntryBytes();
     for (const char* f : {"hi1.dat", "hi2.dat", "hi.dat"}) {
-        const std::string want = std::string(f) == c.file ? expected
+        const std::string want = std::string(f) == c.file      ? expected
                                  : std::string(f) == "hi1.dat" ? ClearedFileBytes() + "\r\n"
                                                                : ClearedFileBytes();
         EXPECT_EQ(dir.Read(f), want) << f;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, MultiColumnGame,
-    ::testing::Values(MultiColumnCase{2,
-                                      "hi2.dat",
-                                      {{"480", "0", "50", "530", "542"},
-                                       {"960", "0", "100", "1060", "1084"}},
-                                      "3216"},
-                      MultiColumnCase{3,
-                                      "hi.dat",
-                                      {{"480", "0", "50", "530", "542"},
-                                       {"960", "0", "100", "1060", "1084"},
-                                       {"360", "390", "0", "360", "1626"}},
-                                      "5202"}),
-    [](const auto& info) { return std::to_string(info.param.columns) + "Columns"; });
+INSTANTIATE_TEST_SUITE_P(Columns, MultiColumnGame,
+                         ::testing::Values(MultiColumnCase{2,
+                                                           "hi2.dat",
+                                                           {{"480", "0", "50", "530", "542"},
+                                                            {"960", "0", "100", "1060", "1084"}},
+                                                           "3216"},
+                                           MultiColumnCase{3,
+                                                           "hi.dat",
+                                                           {{"480", "0", "50", "530", "542"},
+                                                            {"960", "0", "100", "1060", "1084"},
+                                                            {"360", "390", "0", "360", "1626"}},
+                                                           "5202"}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.columns) + "Columns";
+                         });
 
 std::vector<std::vector<std::string>> TenEntries() {
     std::vector<std::vector<std::string>> e;

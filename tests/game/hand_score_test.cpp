@@ -15,8 +15,8 @@ namespace {
 using gametest::Cards;
 
 settings::ValueTable DefaultValues() {
-    const int defaults[] = {0,  50, 2, 3, 4,  5,  6,  7,  8,   9,   10, 15, 20,
-                            25, 0,  0, 0, 50, 60, 70, 100, 250, 50, 3};
+    const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
+                            20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
     settings::ValueTable t;
     for (int i = 1; i <= settings::kValueCount; ++i) t[i] = defaults[i];
     return t;
@@ -129,8 +129,7 @@ TEST(ScoreForBox, EveryHandInEveryRowMatchesItsMeaning) {
                         const std::array<bool, 13> expected = RowsInWords(cards);
                         ++hands;
                         for (int row = 6; row <= 12; ++row) {
-                            const int32_t s =
-                                game::ScoreForBox(row, h.rank, h.gap, h.suit, values);
+                            const int32_t s = game::ScoreForBox(row, h.rank, h.gap, h.suit, values);
                             const int32_t want = expected[row] ? values[row + 8] : 0;
                             if (s != want) {
                                 FAIL() << "cards " << a << ' ' << b << ' ' << c << ' ' << d << ' '
