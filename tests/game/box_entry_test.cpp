@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawsLeftCase{3, 2, "1 draw remaining\nAre you sure?"},
                       DrawsLeftCase{3, 3, ""}, DrawsLeftCase{0, 0, ""},
                       DrawsLeftCase{9, 0, " 9 draws remaining\n Are you sure?"},
-                      DrawsLeftCase{12, 1, " 11 draws remaining\n Are you sure?"}));
+                      DrawsLeftCase{12, 1, " 11 draws remaining\n Are you sure?"}),
+    [](const auto& info) {
+        return std::to_string(info.param.draws) + "Draws" + std::to_string(info.param.drawsMade) +
+               "Made";
+    });
 
 struct UpperCase {
     int box;

@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Draws, DrawLimit,
                                            DrawLimitCase{3, 2, DrawCaptions(3)},
                                            DrawLimitCase{9, 5, DrawCaptions(9)},
                                            DrawLimitCase{12, 5, DrawCaptions(9)},
-                                           DrawLimitCase{12, 1, DrawCaptions(12)}));
+                                           DrawLimitCase{12, 1, DrawCaptions(12)}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.draws) + "Draws" +
+                                    std::to_string(info.param.releasedPerDraw) + "Released";
+                         });
 
 struct SpeedCase {
     int speed;
@@ -161,7 +165,10 @@ TEST_P(DealSpeed, RandomFacesFlashBeforeEachRealCard) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, DealSpeed,
                          ::testing::Values(SpeedCase{1, 80}, SpeedCase{2, 50}, SpeedCase{3, 30},
-                                           SpeedCase{4, 15}, SpeedCase{5, 1}));
+                                           SpeedCase{4, 15}, SpeedCase{5, 1}),
+                         [](const auto& info) {
+                             return "Speed" + std::to_string(info.param.speed);
+                         });
 
 TEST_F(DealCycle, EachDealtCardSoundsOnlyWhileSoundIsOn) {
     game::Game& game = Start();
