@@ -1,8 +1,6 @@
 #include "game/game.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 
