@@ -5,14 +5,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-#include <cmath>
+#include <algorithm>
 
 #include "game/game.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
+#include "ui/main_window_layout.h"
 #include "ui/panel3d.h"
 
 namespace ui {
+
+using layout::Place;
 
 namespace {
 
@@ -22,15 +25,6 @@ constexpr int kFirstRowTop = 975, kRowPitch = 300, kRowHeight = 240;
 const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
 const QColor kLabelRed(0x80, 0x00, 0x00);
 const QColor kTitleRed(0xFF, 0x00, 0x00);
-
-QFont NamedFont(const char* family, QFont::StyleHint hint, qreal points, bool bold, bool italic) {
-    QFont font(QString::fromLatin1(family));
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -54,18 +48,14 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
     setPalette(palette);
     setFixedSize(px(kWidth), px(kHeight));
 
-    auto place = [this](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(px(left), px(top), px(width), px(height));
-    };
-
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("title"));
-    title_->setFont(NamedFont("Arial", QFont::SansSerif, 18, true, true));
+    title_->setFont(layout::ArialFont(18, true, true));
     title_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(title_, kTitleRed);
-    place(title_, 960, 90, 3825, 465);
+    Place(title_, 960, 90, 3825, 465);
 
-    const QFont headingFont = NamedFont("MS Sans Serif", QFont::SansSerif, 9.75, true, false);
+    const QFont headingFont = layout::SansFont(9.75, true);
     struct Heading {
         int index;
         const char* text;
@@ -81,7 +71,7 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
         label->setFont(headingFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetTextColour(label, kLabelRed);
-        place(label, h.left, 675, h.width, 240);
+        Place(label, h.left, 675, h.width, 240);
     }
 
     for (int k = 0; k <= 9; ++k) {
@@ -90,13 +80,18 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
         rank->setFont(headingFont);
         rank->setAlignment(Qt::AlignRight | Qt::AlignTop);
         SetTextColour(rank, kLabelRed);
-        place(rank, 75, kFirstRowTop + kRowPitch * k, 315, kRowHeight);
+        Place(rank, 75, kFirstRowTop + kRowPitch * k, 315, kRowHeight);
     }
 
+    // The classic dialog font, small enough for a time to fit its narrow
+    // panel inside the bevel.
+    const QFont panelFont =
+        layout::FittedFont(layout::SansFont(8.25, false), QStringLiteral("hh:mm:ss"), px(840) - 6);
     auto newPanel = [&](const QString& name, int left, int top, int width) {
         auto* panel = new Panel3D(this);
         panel->setObjectName(name);
-        place(panel, left, top, width, kRowHeight);
+        panel->setFont(panelFont);
+        Place(panel, left, top, width, kRowHeight);
         return panel;
     };
     for (int i = 1; i <= 10; ++i) {
@@ -110,7 +105,7 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setDefault(true);
-    place(ok_, 2250, 4050, 765, 390);
+    Place(ok_, 2250, 4050, 765, 390);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     if (parent != nullptr && parent->screen() != nullptr) {
@@ -122,9 +117,7 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
     FillHighScoreWindow();
 }
 
-int HighScoreWindow::px(int twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-}
+int HighScoreWindow::px(int twips) const { return layout::Px(this, twips); }
 
 void HighScoreWindow::loadTables() {
     highscores::LoadHighScoreTables(game_.highScoreTables, game_.appDir);
@@ -144,8 +137,13 @@ void HighScoreWindow::FillHighScoreWindow() {
 void HighScoreWindow::OnHighScoreWindowPaint() {
     loadTables();
     FillHighScoreWindow();
-    title_->setText(QStringLiteral("HIGH SCORES (x") + Q(settings::SignedText(game_.columnCount)) +
-                    QStringLiteral(")"));
+    const QString title = QStringLiteral("HIGH SCORES (x") +
+                          Q(settings::SignedText(game_.columnCount)) + QStringLiteral(")");
+    if (title != title_->text()) {
+        title_->setText(title);
+        title_->setFont(layout::ArialFont(18, true, true));
+        layout::FitToWidth(title_);
+    }
 }
 
 void HighScoreWindow::showEvent(QShowEvent* event) {

@@ -15,7 +15,6 @@
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
-#include <cmath>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -24,11 +23,15 @@
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
+#include "ui/main_window_layout.h"
 #include "ui/name_dialog.h"
 #include "ui/panel3d.h"
 #include "ui/values_dialog.h"
 
 namespace ui {
+
+using layout::Place;
+using layout::SansFont;
 
 namespace {
 
@@ -49,15 +52,6 @@ const QColor kLabelRed(0x80, 0x00, 0x00);
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QFont SansFont(qreal points, bool bold, bool italic) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 struct Rect {
     int left, top, width, height;
@@ -89,9 +83,7 @@ class Table : public QWidget {
         setPalette(palette);
     }
 
-    int px(int twips) const {
-        return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-    }
+    int px(int twips) const { return layout::Px(this, twips); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -184,9 +176,7 @@ MainWindow::MainWindow(const QString& settingsFile, platform::MessageBoxPort* me
 
 MainWindow::~MainWindow() = default;
 
-int MainWindow::px(int twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-}
+int MainWindow::px(int twips) const { return layout::Px(this, twips); }
 
 void MainWindow::buildTable() {
     auto* table = new Table(this);
@@ -194,10 +184,6 @@ void MainWindow::buildTable() {
     table->setFixedSize(px(kClientWidth), px(kClientHeight));
     setCentralWidget(table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto place = [this](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(px(left), px(top), px(width), px(height));
-    };
 
     const QFont labelFont = SansFont(9.75, true, true);
     QPalette labelPalette = table->palette();
@@ -207,8 +193,13 @@ void MainWindow::buildTable() {
         label->setFont(labelFont);
         label->setPalette(labelPalette);
         label->setAlignment(spec.align);
-        label->setWordWrap(true);
-        place(label, spec.left, spec.top, spec.width, spec.height);
+        Place(label, spec.left, spec.top, spec.width, spec.height);
+        // Only the two-line "GRAND TOTAL" wraps; the others stay on one line.
+        if (spec.height > kBoxHeight) {
+            label->setWordWrap(true);
+        } else {
+            layout::FitToWidth(label);
+        }
     }
 
     // The score panels use the classic small dialog font, which fits the
@@ -218,7 +209,7 @@ void MainWindow::buildTable() {
         auto* panel = new Panel3D(table);
         panel->setObjectName(name);
         panel->setFont(panelFont);
-        place(panel, left, top, width, height);
+        Place(panel, left, top, width, height);
         return panel;
     };
 
@@ -229,7 +220,7 @@ void MainWindow::buildTable() {
     deal_->setFont(SansFont(12, true, false));
     deal_->setEnabled(false);
     deal_->setAutoDefault(false);
-    place(deal_, 1875, 60, 2040, 480);
+    Place(deal_, 1875, 60, 2040, 480);
     connect(deal_, &QPushButton::clicked, this,
             [this] { handle([this] { game_->OnDealClick(); }); });
 
@@ -240,7 +231,7 @@ void MainWindow::buildTable() {
     for (int p = 1; p <= 5; ++p) {
         auto* picture = new CardPicture(table);
         picture->setObjectName(QStringLiteral("card_%1").arg(p));
-        place(picture, 225 + 1200 * (p - 1), kCardTop, kCardWidth, kCardHeight);
+        Place(picture, 225 + 1200 * (p - 1), kCardTop, kCardWidth, kCardHeight);
         picture->setEnabled(false);
         connect(picture, &CardPicture::clicked, this,
                 [this, p] { handle([this, p] { game_->OnCardClick(p); }); });
@@ -503,12 +494,24 @@ void MainWindow::ShowValuesDialog() {
 
 void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(Q(path), this); }
 
+// The system's short forms; without regional settings (the C locale) the
+// forms the cleared table shows, not Qt's "20 Dec 2026".
 std::string MainWindow::CurrentDate() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    const QLocale locale = QLocale::system();
+    const QDate today = QDate::currentDate();
+    const QString text = locale.language() == QLocale::C
+                             ? today.toString(QStringLiteral("dd/MM/yy"))
+                             : locale.toString(today, QLocale::ShortFormat);
+    return text.toStdString();
 }
 
 std::string MainWindow::CurrentTime() {
-    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
+    const QLocale locale = QLocale::system();
+    const QTime now = QTime::currentTime();
+    const QString text = locale.language() == QLocale::C
+                             ? now.toString(QStringLiteral("hh:mm:ss"))
+                             : locale.toString(now, QLocale::ShortFormat);
+    return text.toStdString();
 }
 
 }  // namespace ui

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 
 #include "game/game.h"
+#include "ui/main_window_layout.h"
 
 namespace ui {
 
@@ -28,35 +28,28 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     setPalette(palette);
     setFixedSize(px(kWidth), px(kHeight));
 
-    auto place = [this](QWidget* widget, int left, int top, int width, int height) {
-        widget->setGeometry(px(left), px(top), px(width), px(height));
-    };
-
     // Created first, so it is first in the tab order and has the focus.
     nametext_ = new QLineEdit(this);
     nametext_->setObjectName(QStringLiteral("nametext"));
     QPalette textPalette = nametext_->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     nametext_->setPalette(textPalette);
-    place(nametext_, 825, 750, 1515, 315);
+    layout::Place(nametext_, 825, 750, 1515, 315);
 
     auto* label = new QLabel(QStringLiteral("Input Name"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(18);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(layout::ArialFont(18, true));
     QPalette labelPalette = label->palette();
     labelPalette.setColor(QPalette::WindowText, kTitleRed);
     label->setPalette(labelPalette);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(label, 600, 150, 2040, 540);
+    layout::Place(label, 600, 150, 2040, 540);
+    layout::FitToWidth(label);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
-    place(ok_, 1200, 1335, 765, 390);
+    layout::Place(ok_, 1200, 1335, 765, 390);
     connect(ok_, &QPushButton::clicked, this, &NameDialog::OnNameOkClick);
 
     if (parent != nullptr && parent->screen() != nullptr) {
@@ -68,9 +61,7 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     nametext_->setFocus();
 }
 
-int NameDialog::px(int twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-}
+int NameDialog::px(int twips) const { return layout::Px(this, twips); }
 
 void NameDialog::OnNameOkClick() {
     bool close = false;

@@ -138,9 +138,18 @@ TEST_F(HighScoreWindowTest, ControlsStandAtTheirTwipPositions) {
             << p.name;
     }
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    QFont title = Find<QLabel>(window, QStringLiteral("title"))->font();
-    EXPECT_TRUE(title.bold() && title.italic());
-    EXPECT_EQ(title.pointSizeF(), 18.0);
+}
+
+TEST_F(HighScoreWindowTest, TitleIsLargeBoldItalicAndNeverCutOff) {
+    game.columnCount = 3;
+    ui::HighScoreWindow window(game);
+    Show(window);
+    auto* title = Find<QLabel>(window, QStringLiteral("title"));
+    const QFont font = title->font();
+    EXPECT_TRUE(font.bold() && font.italic());
+    EXPECT_LE(font.pointSizeF(), 18.0);
+    EXPECT_GE(font.pointSizeF(), 14.0) << "a stand-in font is only a little wider";
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(title->text()), title->width());
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(NameDialogTest, OpensWithTheNameAndEnterKeepsItAndStoresItAgain) {
     ui::NameDialog dialog(game);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Nameinput"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fivelet"));
-    EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("Label1"))->text(), QStringLiteral("Input Name"));
+    auto* label = Find<QLabel>(dialog, QStringLiteral("Label1"));
+    EXPECT_EQ(label->text(), QStringLiteral("Input Name"));
+    EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->width());
     EXPECT_TRUE(Find<QPushButton>(dialog, QStringLiteral("ok"))->isDefault());
     Show(dialog);
     EXPECT_EQ(text(dialog)->text(), QStringLiteral("Ann"));

@@ -1,0 +1,62 @@
+#include "ui/main_window_layout.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+#include <cmath>
+
+namespace ui::layout {
+
+namespace {
+
+QFont Font(const QStringList& families, qreal points, bool bold, bool italic) {
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+}  // namespace
+
+int Px(const QWidget* widget, int twips) {
+    return static_cast<int>(std::lround(twips * widget->logicalDpiX() / 1440.0));
+}
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Px(widget, left), Px(widget, top), Px(widget, width), Px(widget, height));
+}
+
+QFont SansFont(qreal points, bool bold, bool italic) {
+    return Font({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+                points, bold, italic);
+}
+
+QFont ArialFont(qreal points, bool bold, bool italic) {
+    return Font(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+         QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")},
+        points, bold, italic);
+}
+
+QFont FittedFont(QFont font, const QString& text, int width) {
+    // Italic glyphs lean out past their advance; leave them a pixel or two.
+    const qreal slack = font.italic() ? 2 : 0;
+    for (int step = 0; step < 40; ++step) {
+        if (QFontMetricsF(font).horizontalAdvance(text) + slack <= width) break;
+        const qreal points = font.pointSizeF() - 0.25;
+        if (points < 6) break;
+        font.setPointSizeF(points);
+    }
+    return font;
+}
+
+void FitToWidth(QLabel* label) {
+    label->setFont(FittedFont(label->font(), label->text(), label->width()));
+}
+
+}  // namespace ui::layout
