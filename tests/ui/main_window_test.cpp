@@ -15,6 +15,7 @@
 #include "h4_test_support.h"
 #include "settings/settings.h"
 #include "ui/card_picture.h"
+#include "ui/help_window.h"
 #include "ui/panel3d.h"
 
 namespace {
@@ -77,6 +78,8 @@ struct NameCase {
     const char* shown;
     bool dealEnabled;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 
 class StartUpName : public MainWindowTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -503,6 +506,31 @@ TEST_F(MainWindowTest, ColumnChangeAnsweredNoKeepsTheCheckMark) {
     EXPECT_TRUE(Find<QAction>(*window, QStringLiteral("numcolumns_1"))->isChecked());
     EXPECT_FALSE(Find<QAction>(*window, QStringLiteral("numcolumns_2"))->isChecked());
     EXPECT_FALSE(caption(Box(13)).empty());
+}
+
+TEST_F(MainWindowTest, MenuEntriesOpenTheirWindows) {
+    Open();
+    Show();
+    std::vector<std::string> opened;
+    window->setDialogHook([&](QDialog& dialog) {
+        opened.push_back(dialog.objectName().toStdString());
+        dialog.reject();
+    });
+    uitest::Trigger(*window, QStringLiteral("highscores"));
+    uitest::Trigger(*window, QStringLiteral("pts"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"hiscore", "values"}));
+
+    uitest::Trigger(*window, QStringLiteral("about"));
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0], (ScriptedMessageBox::Call{"Fivelet Version 2.2", "About",
+                                                           platform::kStyleInformation}));
+
+    folder->dir.Write("fivelet.hlp", "# Fivelet\n\nHow to play.\n");
+    uitest::Trigger(*window, QStringLiteral("help"));
+    QWidget* help = ui::CurrentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
 }
 
 // ---- repaint and quit --------------------------------------------------------------
