@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
-#include "ui/main_window_layout.h"
+#include "ui/layout.h"
 #include "ui/panel3d.h"
 
 namespace ui {

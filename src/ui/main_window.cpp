@@ -23,7 +23,7 @@
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
-#include "ui/main_window_layout.h"
+#include "ui/layout.h"
 #include "ui/name_dialog.h"
 #include "ui/panel3d.h"
 #include "ui/values_dialog.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "game/game.h"
-#include "ui/main_window_layout.h"
+#include "ui/layout.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/main_window_layout.h"
+#include "ui/layout.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
