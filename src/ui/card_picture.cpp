@@ -4,12 +4,9 @@
 #include <QPainter>
 
 #include "platform/qt/card_images.h"
+#include "ui/layout.h"
 
 namespace ui {
-
-namespace {
-const QColor kTableGrey(0xC0, 0xC0, 0xC0);
-}
 
 CardPicture::CardPicture(QWidget* parent) : QWidget(parent) {
     // We fill every pixel ourselves, so the window behind need not be drawn
@@ -32,7 +29,7 @@ void CardPicture::showBack(int design) {
 void CardPicture::paintEvent(QPaintEvent*) {
     ++paintCount_;
     QPainter painter(this);
-    painter.fillRect(rect(), kTableGrey);
+    painter.fillRect(rect(), layout::kWindowGrey);
     platform::CardImages& images = platform::CardImages::Shared();
     const qreal dpr = devicePixelRatioF();
     const QPixmap pixmap =

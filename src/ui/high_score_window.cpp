@@ -15,38 +15,24 @@
 
 namespace ui {
 
+using layout::kLabelRed;
+using layout::kTitleRed;
 using layout::Place;
+using layout::SetTextColour;
 
 namespace {
 
 constexpr int kLeft = 900, kTop = 1185, kWidth = 5325, kHeight = 4605;
 constexpr int kFirstRowTop = 975, kRowPitch = 300, kRowHeight = 240;
 
-const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
-const QColor kLabelRed(0x80, 0x00, 0x00);
-const QColor kTitleRed(0xFF, 0x00, 0x00);
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game_(game) {
+    : QDialog(parent, layout::kDialogFlags), game_(game) {
     setObjectName(QStringLiteral("hiscore"));
-    setWindowTitle(QStringLiteral("Fivelet"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowGrey);
-    setPalette(palette);
-    setFixedSize(px(kWidth), px(kHeight));
+    layout::SetUpDialog(this, QSize(px(kWidth), px(kHeight)));
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("title"));

@@ -1,7 +1,9 @@
 #include "ui/layout.h"
 
+#include <QDialog>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPalette>
 #include <QStringList>
 #include <QWidget>
 #include <cmath>
@@ -21,6 +23,25 @@ QFont Font(const QStringList& families, qreal points, bool bold, bool italic) {
 }
 
 }  // namespace
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void SetUpDialog(QDialog* dialog, QSize size) {
+    dialog->setWindowTitle(QStringLiteral("Fivelet"));
+    SetBackground(dialog, kWindowGrey);
+    dialog->setFixedSize(size);
+}
 
 int Px(const QWidget* widget, int twips) {
     return static_cast<int>(std::lround(twips * widget->logicalDpiX() / 1440.0));

@@ -3,12 +3,33 @@
 // Geometry and fonts shared by the game's windows: layouts are written in
 // twips and the classic font names, and shown with what this machine has.
 
+#include <QColor>
 #include <QFont>
+#include <QSize>
+#include <Qt>
 
+class QDialog;
 class QLabel;
 class QWidget;
 
 namespace ui::layout {
+
+// The light grey behind every window, and the reds of labels and titles.
+inline constexpr QColor kWindowGrey(0xC0, 0xC0, 0xC0);
+inline constexpr QColor kLabelRed(0x80, 0x00, 0x00);
+inline constexpr QColor kTitleRed(0xFF, 0x00, 0x00);
+
+// A captioned dialog with a close box that cannot be resized.
+inline constexpr Qt::WindowFlags kDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint;
+
+// Fills `widget`'s background with `colour`.
+void SetBackground(QWidget* widget, const QColor& colour);
+// The colour `widget` (a label) draws its text in.
+void SetTextColour(QWidget* widget, const QColor& colour);
+// The game's dialogs: titled "Fivelet", grey, `size` pixels and no other.
+void SetUpDialog(QDialog* dialog, QSize size);
 
 // Twips to pixels at the widget's logical DPI (15 twips a pixel at 96 dpi).
 int Px(const QWidget* widget, int twips);

@@ -46,9 +46,6 @@ constexpr int kBoxWidth = 540, kBoxHeight = 240;
 constexpr int kRowPitch = 300, kFirstRowTop = 2775;
 constexpr int kUpperBoxLeft = 1275, kLowerBoxLeft = 4350, kColumnPitch = 600;
 
-const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
-const QColor kLabelRed(0x80, 0x00, 0x00);
-
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -77,10 +74,7 @@ constexpr Line kLines[] = {
 class Table : public QWidget {
   public:
     explicit Table(QWidget* parent) : QWidget(parent) {
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, kWindowGrey);
-        setPalette(palette);
+        layout::SetBackground(this, layout::kWindowGrey);
     }
 
     int px(int twips) const { return layout::Px(this, twips); }
@@ -186,12 +180,10 @@ void MainWindow::buildTable() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont labelFont = SansFont(9.75, true, true);
-    QPalette labelPalette = table->palette();
-    labelPalette.setColor(QPalette::WindowText, kLabelRed);
     for (const LabelSpec& spec : kLabels) {
         auto* label = new QLabel(QString::fromLatin1(spec.text), table);
         label->setFont(labelFont);
-        label->setPalette(labelPalette);
+        layout::SetTextColour(label, layout::kLabelRed);
         label->setAlignment(spec.align);
         Place(label, spec.left, spec.top, spec.width, spec.height);
         // Only the two-line "GRAND TOTAL" wraps; the others stay on one line.

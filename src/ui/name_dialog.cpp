@@ -12,21 +12,12 @@ namespace ui {
 
 namespace {
 constexpr int kLeft = 1965, kTop = 1845, kWidth = 3180, kHeight = 1830;
-const QColor kWindowGrey(0xC0, 0xC0, 0xC0);
-const QColor kTitleRed(0xFF, 0x00, 0x00);
 }  // namespace
 
 NameDialog::NameDialog(game::Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game_(game) {
+    : QDialog(parent, layout::kDialogFlags), game_(game) {
     setObjectName(QStringLiteral("Nameinput"));
-    setWindowTitle(QStringLiteral("Fivelet"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowGrey);
-    setPalette(palette);
-    setFixedSize(px(kWidth), px(kHeight));
+    layout::SetUpDialog(this, QSize(px(kWidth), px(kHeight)));
 
     // Created first, so it is first in the tab order and has the focus.
     nametext_ = new QLineEdit(this);
@@ -39,9 +30,7 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     auto* label = new QLabel(QStringLiteral("Input Name"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(layout::ArialFont(18, true));
-    QPalette labelPalette = label->palette();
-    labelPalette.setColor(QPalette::WindowText, kTitleRed);
-    label->setPalette(labelPalette);
+    layout::SetTextColour(label, layout::kTitleRed);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout::Place(label, 600, 150, 2040, 540);
     layout::FitToWidth(label);

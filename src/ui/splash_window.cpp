@@ -9,10 +9,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTransform>
-#include <cmath>
+#include <algorithm>
 
 #include "platform/qt/card_images.h"
 #include "settings/settings.h"
+#include "ui/layout.h"
 
 namespace ui {
 
@@ -31,8 +32,6 @@ constexpr int kFrame = 45;
 constexpr int kStep = 50;
 constexpr int kRest = 150;
 constexpr int kPauseTicks = 50;
-
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
 
 QFont FittedFont(QFont font, const QString& text, QSize box) {
     // The largest pixel size whose lettering fits the box.
@@ -137,10 +136,7 @@ QLabel* NewPicture(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kLightGrey);
-    label->setPalette(palette);
+    layout::SetBackground(label, layout::kWindowGrey);
     return label;
 }
 
@@ -157,10 +153,7 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
     const std::string file = QFile::encodeName(settingsFile_).toStdString();
     if (settings::IsFirstStart(file)) settings::WriteAllDefaults(file, messages);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kLightGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    layout::SetBackground(this, layout::kWindowGrey);
     setFixedSize(px(kWidth), px(kHeight));
 
     // The pictures are placed in the area inside the frame, which clips them
@@ -194,9 +187,7 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
     }
 }
 
-int SplashWindow::px(int twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-}
+int SplashWindow::px(int twips) const { return layout::Px(this, twips); }
 
 void SplashWindow::placePictures() {
     cap_->setGeometry(px(capLeft_), px(kCapTop), px(kCapWidth), px(kCapHeight));

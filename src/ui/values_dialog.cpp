@@ -4,12 +4,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 
 #include "game/game.h"
 #include "game/values_dialog.h"
+#include "ui/layout.h"
 
 namespace ui {
+
+using layout::Place;
+using layout::SetTextColour;
 
 namespace {
 
@@ -84,30 +87,15 @@ void FitText(QLabel* label) {
     label->setFont(font);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, layout::kDialogFlags),
       model_(std::make_unique<game::ValuesDialogModel>(game, messages)) {
     setObjectName(QStringLiteral("values"));
-    setWindowTitle(QStringLiteral("Fivelet"));
     setFont(SansFont(8.25, true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setFixedSize(px(kWidth - 2 * kFrameTwips), px(kHeight - 2 * kFrameTwips - kCaptionTwips));
-
-    auto place = [this](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
-    };
+    layout::SetUpDialog(
+        this, QSize(px(kWidth - 2 * kFrameTwips), px(kHeight - 2 * kFrameTwips - kCaptionTwips)));
 
     const struct {
         const char* text;
@@ -121,8 +109,8 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         auto* label = new QLabel(QString::fromLatin1(headings[k].text), this);
         label->setObjectName(QStringLiteral("Label2_%1").arg(k));
         label->setFont(SansFont(12, true));
-        SetTextColour(label, QColor(0xFF, 0, 0));
-        place(label, headings[k].left, headings[k].top, headings[k].width, headings[k].height);
+        SetTextColour(label, layout::kTitleRed);
+        Place(label, headings[k].left, headings[k].top, headings[k].width, headings[k].height);
         FitText(label);
     }
 
@@ -131,16 +119,16 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("valbox_%1").arg(e.box));
         box->setFont(SansFont(8.25, true));
-        place(box, e.boxLeft, e.top, kBoxWidth, kBoxHeight);
+        Place(box, e.boxLeft, e.top, kBoxWidth, kBoxHeight);
         valbox_[e.box] = box;
 
         auto* label = new QLabel(QString::fromLatin1(e.label), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(e.box - 1));
         label->setFont(SansFont(9.75, true, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        SetTextColour(label, QColor(0x80, 0, 0));
+        SetTextColour(label, layout::kLabelRed);
         label->setBuddy(box);
-        place(label, e.labelLeft, e.top, e.boxLeft - kGap - e.labelLeft, kBoxHeight);
+        Place(label, e.labelLeft, e.top, e.boxLeft - kGap - e.labelLeft, kBoxHeight);
         FitText(label);
 
         if (previous) setTabOrder(previous, box);
@@ -155,19 +143,19 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
     note->setObjectName(QStringLiteral("Label3"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(note, 3675, 3225, 1815, 765);
+    Place(note, 3675, 3225, 1815, 765);
     FitText(note);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
-    place(ok_, 4125, 4200, 1440, 540);
+    Place(ok_, 4125, 4200, 1440, 540);
     setTabOrder(previous, ok_);
     connect(ok_, &QPushButton::clicked, this, &ValuesDialog::onOkClicked);
 
     messbox_ = new QLabel(this);
     messbox_->setObjectName(QStringLiteral("messbox"));
-    place(messbox_, 150, 4500, 3540, 315);
+    Place(messbox_, 150, 4500, 3540, 315);
 
     // Filled once per opening. Refilling at every repaint would throw away
     // what the player has typed whenever another window passes over.
@@ -181,9 +169,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
 
 ValuesDialog::~ValuesDialog() = default;
 
-int ValuesDialog::px(int twips) const {
-    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
-}
+int ValuesDialog::px(int twips) const { return layout::Px(this, twips); }
 
 void ValuesDialog::onBoxChanged(int index) {
     if (mirroring_) return;
