@@ -1,6 +1,7 @@
 #include "ui/layout.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
@@ -77,7 +78,19 @@ QFont FittedFont(QFont font, const QString& text, int width) {
 }
 
 void FitToWidth(QLabel* label) {
-    label->setFont(FittedFont(label->font(), label->text(), label->width()));
+    if (!label->wordWrap()) {
+        label->setFont(FittedFont(label->font(), label->text(), label->width()));
+        return;
+    }
+    const QRect unbounded(0, 0, label->width(), 10000);
+    auto fits = [&](const QFont& font) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(unbounded, Qt::TextWordWrap, label->text());
+        return needed.height() <= label->height();
+    };
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 }  // namespace ui::layout

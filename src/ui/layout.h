@@ -45,8 +45,9 @@ QFont ArialFont(qreal points, bool bold, bool italic = false);
 // `font`, made smaller if it must be until `text` fits in `width` pixels.
 QFont FittedFont(QFont font, const QString& text, int width);
 
-// Makes a one-line label's font smaller, if it must be, until its text fits
-// the label's width: a wider stand-in font must not cut the text off.
+// Makes a label's font smaller, if it must be, until its text fits: a
+// one-line label's width, or a word-wrapped label's lines its height. A
+// wider stand-in font must not cut the text off.
 void FitToWidth(QLabel* label);
 
 }  // namespace ui::layout

@@ -11,6 +11,7 @@
 
 namespace ui {
 
+using layout::FitToWidth;
 using layout::Place;
 using layout::SetTextColour;
 
@@ -73,20 +74,6 @@ QFont SansFont(qreal points, bool bold, bool italic = false) {
     return font;
 }
 
-// A label whose text would be cut off gets a slightly smaller font.
-void FitText(QLabel* label) {
-    QFont font = label->font();
-    auto fits = [label](const QFont& f) {
-        QFontMetrics metrics(f);
-        if (!label->wordWrap()) return metrics.horizontalAdvance(label->text()) <= label->width();
-        QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap,
-                                            label->text());
-        return needed.height() <= label->height();
-    };
-    while (font.pointSizeF() > 6 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
 }  // namespace
 
 ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages, QWidget* parent)
@@ -111,7 +98,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         label->setFont(SansFont(12, true));
         SetTextColour(label, layout::kTitleRed);
         Place(label, headings[k].left, headings[k].top, headings[k].width, headings[k].height);
-        FitText(label);
+        FitToWidth(label);
     }
 
     QWidget* previous = nullptr;
@@ -129,7 +116,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         SetTextColour(label, layout::kLabelRed);
         label->setBuddy(box);
         Place(label, e.labelLeft, e.top, e.boxLeft - kGap - e.labelLeft, kBoxHeight);
-        FitText(label);
+        FitToWidth(label);
 
         if (previous) setTabOrder(previous, box);
         previous = box;
@@ -144,7 +131,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(note, 3675, 3225, 1815, 765);
-    FitText(note);
+    FitToWidth(note);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
