@@ -23,6 +23,14 @@ QFont Font(const QStringList& families, qreal points, bool bold, bool italic) {
     return font;
 }
 
+// Faces with Arial's widths; most machines have one of them.
+const QStringList& ArialLike() {
+    static const QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                                         QStringLiteral("Helvetica")};
+    return families;
+}
+
 }  // namespace
 
 void SetBackground(QWidget* widget, const QColor& colour) {
@@ -53,16 +61,16 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
 }
 
 QFont SansFont(qreal points, bool bold, bool italic) {
-    return Font({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-                points, bold, italic);
+    // Stand-ins as narrow as the classic face come first: the layouts' label
+    // widths were made for it.
+    const QStringList families =
+        QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")} +
+        ArialLike() + QStringList{QStringLiteral("DejaVu Sans")};
+    return Font(families, points, bold, italic);
 }
 
 QFont ArialFont(qreal points, bool bold, bool italic) {
-    return Font(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-         QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")},
-        points, bold, italic);
+    return Font(ArialLike(), points, bold, italic);
 }
 
 QFont FittedFont(QFont font, const QString& text, int width) {

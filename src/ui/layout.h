@@ -37,7 +37,7 @@ int Px(const QWidget* widget, int twips);
 // Puts `widget` at a twip rectangle of its parent.
 void Place(QWidget* widget, int left, int top, int width, int height);
 
-// "MS Sans Serif", or the nearest sans-serif face installed.
+// "MS Sans Serif", or a face of about its widths, or a sans serif.
 QFont SansFont(qreal points, bool bold, bool italic = false);
 // "Arial", or a face with the same widths when there is one, or a sans serif.
 QFont ArialFont(qreal points, bool bold, bool italic = false);

@@ -13,6 +13,7 @@ namespace ui {
 
 using layout::FitToWidth;
 using layout::Place;
+using layout::SansFont;
 using layout::SetTextColour;
 
 namespace {
@@ -59,20 +60,6 @@ constexpr Entry kEntries[] = {
     {22, "Bonus Value", 225, 2925, 3450},
     {23, "Number of Draws per Deal", 225, 2925, 3975},
 };
-
-QFont SansFont(qreal points, bool bold, bool italic = false) {
-    // The classic face when present, else one of similar width: the
-    // layout's label widths were made for it.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 }  // namespace
 
