@@ -1,7 +1,8 @@
 #include "game/values_dialog.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <system_error>
 #include <limits>
 #include <utility>
 
@@ -67,8 +68,21 @@ double ReadBoxNumber(std::string_view text) {
         }
         if (expDigits) number += exponent;
     }
-    // strtod saturates to +-HUGE_VAL on overflow and to 0 on underflow.
-    return std::strtod(number.c_str(), nullptr);
+    // Read in the C form whatever the player's locale: a decimal comma
+    // elsewhere must not turn 13.5 into 13.
+    const bool negative = !number.empty() && number[0] == '-';
+    const char* first = number.data() + ((number[0] == '+' || negative) ? 1 : 0);
+    const char* last = number.data() + number.size();
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Saturate as strtod would: a huge magnitude, or a vanishing one.
+        const bool tiny = number.find("e-") != std::string::npos ||
+                          number.find("E-") != std::string::npos;
+        value = tiny ? 0.0 : HUGE_VAL;
+    }
+    return negative ? -value : value;
 }
 
 int32_t RoundHalfEven(double v) {
