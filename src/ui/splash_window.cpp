@@ -33,8 +33,17 @@ constexpr int kStep = 50;
 constexpr int kRest = 150;
 constexpr int kPauseTicks = 50;
 
-QFont FittedFont(QFont font, const QString& text, QSize box) {
-    // The largest pixel size whose lettering fits the box.
+// Bold italic Times New Roman, or the serif face standing in for it.
+QFont LetteringFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setItalic(true);
+    font.setBold(true);
+    return font;
+}
+
+// `font` at the largest pixel size whose lettering of `text` fits `box`.
+QFont LargestFontInBox(QFont font, const QString& text, QSize box) {
     for (int size = box.height(); size > 4; --size) {
         font.setPixelSize(size);
         QFontMetricsF metrics(font);
@@ -96,14 +105,10 @@ QPixmap DrawHand(QSize size, qreal dpr) {
 QPixmap DrawCaption(QSize size, qreal dpr) {
     QPixmap art = NewArt(size, dpr);
     const QString text = QStringLiteral("A game of cards and chance");
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setItalic(true);
-    font.setBold(true);
     // The picture starts with its last few pixels inside the window; the
     // lettering keeps clear of them so nothing shows before the slide.
     const QSize lettering(size.width() * 150 / 163, size.height());
-    font = FittedFont(font, text, lettering);
+    const QFont font = LargestFontInBox(LetteringFont(), text, lettering);
     QPainter p(&art);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
@@ -115,12 +120,8 @@ QPixmap DrawCaption(QSize size, qreal dpr) {
 QPixmap DrawTitle(QSize size, qreal dpr) {
     QPixmap art = NewArt(size, dpr);
     const QString text = QStringLiteral("FIVELET");
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setItalic(true);
-    font.setBold(true);
     const int shadow = std::max(2, size.height() / 14);
-    font = FittedFont(font, text, size - QSize(shadow, shadow));
+    const QFont font = LargestFontInBox(LetteringFont(), text, size - QSize(shadow, shadow));
     QPainter p(&art);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QRect box(QPoint(0, 0), size - QSize(shadow, shadow));
