@@ -46,7 +46,12 @@ Line Classify(std::string_view text, std::string_view ending) {
     Line line;
     line.text = text;
     line.ending = ending;
-    const std::string_view t = Trim(text);
+    // Editors on some desktops start a UTF-8 file with a byte-order mark; it
+    // must not hide the first section. It stays in `text`, so a write keeps it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::string_view body = text.substr(skipped);
+    const std::string_view t = Trim(body);
     if (t.empty() || t.front() == ';') return line;
     if (t.front() == '[') {
         std::string_view inner = t.substr(1);
@@ -56,12 +61,12 @@ Line Classify(std::string_view text, std::string_view ending) {
         line.name = Trim(inner);
         return line;
     }
-    const auto eq = text.find('=');
+    const auto eq = body.find('=');
     if (eq == std::string_view::npos) return line;
     line.kind = Kind::kKey;
-    line.name = Trim(text.substr(0, eq));
-    line.value = Trim(text.substr(eq + 1));
-    line.valueStart = eq + 1;
+    line.name = Trim(body.substr(0, eq));
+    line.value = Trim(body.substr(eq + 1));
+    line.valueStart = skipped + eq + 1;
     return line;
 }
 

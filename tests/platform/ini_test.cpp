@@ -174,3 +174,12 @@ TEST_F(IniFile, DuplicateKeysAndSectionsUseTheFirst) {
 }
 
 }  // namespace
+
+TEST(IniByteOrderMark, FirstSectionIsFoundAndTheMarkIsKept) {
+    TempDir dir;
+    const std::string ini = dir.file("FIVELET.INI");
+    dir.Write("FIVELET.INI", "\xEF\xBB\xBF[configuration]\r\ncolumns=3\r\n");
+    EXPECT_EQ(GetPrivateProfileInt("configuration", "columns", 0, ini), 3);
+    ASSERT_TRUE(WritePrivateProfileString("configuration", "columns", " 2", ini));
+    EXPECT_EQ(dir.Read("FIVELET.INI"), "\xEF\xBB\xBF[configuration]\r\ncolumns= 2\r\n");
+}
