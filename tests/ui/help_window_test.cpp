@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "h5_test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,20 +28,22 @@ class HelpWindowTest : public ::testing::Test {
         }
         return count;
     }
-    QTemporaryDir dir;
+    QString helpPath() const { return QString::fromStdString(dir.file("fivelet.hlp")); }
+
+    testsupport::TempDir dir;
 };
 
 TEST_F(HelpWindowTest, MissingOrUnreadableFileOpensNothing) {
-    ui::ShowHelpWindow(dir.filePath(QStringLiteral("fivelet.hlp")), nullptr);
+    ui::ShowHelpWindow(helpPath(), nullptr);
     EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
-    ui::ShowHelpWindow(dir.path(), nullptr);  // a folder, not a file
+    ui::ShowHelpWindow(QString::fromStdString(dir.path().string()), nullptr);  // a folder
     EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
     EXPECT_EQ(helpWindows(), 0);
 }
 
 TEST_F(HelpWindowTest, SecondHelpBringsTheSameWindowForward) {
-    const QString path = dir.filePath(QStringLiteral("fivelet.hlp"));
-    h5test::WriteBytes(path, "# Fivelet\n\nDeal five cards.\n");
+    const QString path = helpPath();
+    dir.Write("fivelet.hlp", "# Fivelet\n\nDeal five cards.\n");
     QWidget owner;
     ui::ShowHelpWindow(path, &owner);
     QWidget* first = ui::CurrentHelpWindow();

@@ -8,8 +8,9 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "h4_test_support.h"
 #include "highscores/highscores.h"
+#include "support/null_ports.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class HighScoreWindowTest : public ::testing::Test {
     }
 
     uitest::GameFolder folder;
-    uitest::QuietPorts ports;
+    testsupport::NullPorts ports;
     uitest::SeededRandom random;
     game::Game game;
 };

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "game/game.h"
-#include "h4_test_support.h"
 #include "settings/settings.h"
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/panel3d.h"
+#include "window_test_support.h"
 
 namespace {
 

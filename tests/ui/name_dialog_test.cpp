@@ -8,8 +8,9 @@
 #include <QTest>
 
 #include "game/game.h"
-#include "h4_test_support.h"
 #include "settings/settings.h"
+#include "support/null_ports.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class NameDialogTest : public ::testing::Test {
     std::string Settings() { return folder.dir.Read("FIVELET.INI"); }
 
     uitest::GameFolder folder;
-    uitest::QuietPorts ports;
+    testsupport::NullPorts ports;
     uitest::SeededRandom random;
     game::Game game;
 };

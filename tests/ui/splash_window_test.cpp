@@ -8,22 +8,21 @@
 #include <QTimer>
 #include <cmath>
 
-#include "h5_test_support.h"
 #include "settings/settings.h"
+#include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using h5test::ScriptedPorts;
-
 class SplashWindowTest : public ::testing::Test {
   protected:
-    QString iniPath() const { return dir.filePath(QStringLiteral("FIVELET.INI")); }
+    QString iniPath() const { return QString::fromStdString(dir.file("FIVELET.INI")); }
     int px(const QWidget& w, int twips) const {
         return static_cast<int>(std::lround(twips * w.logicalDpiX() / 1440.0));
     }
 
-    QTemporaryDir dir;
-    ScriptedPorts messages;
+    testsupport::TempDir dir;
+    testsupport::ScriptedMessageBox messages;
 };
 
 TEST_F(SplashWindowTest, SlidesInAndHandsOverAtTick152) {
@@ -88,21 +87,21 @@ TEST_F(SplashWindowTest, TimerDrivesTheAnimationOnceShown) {
 
 TEST_F(SplashWindowTest, FirstStartWritesEveryDefault) {
     ui::SplashWindow splash(iniPath(), messages);
-    const std::string file = h5test::Local(iniPath());
+    const std::string file = dir.file("FIVELET.INI");
     EXPECT_FALSE(settings::IsFirstStart(file));
     EXPECT_EQ(settings::ReadIntSetting("configuration", "dealspeed", file), 3);
     EXPECT_EQ(settings::ReadTextSetting("configuration", "name", "noname", file), "");
     EXPECT_EQ(settings::ReadIntSetting("values", "aces", file), 50);
     EXPECT_EQ(settings::ReadIntSetting("values", "draws", file), 3);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.calls.empty());
     EXPECT_TRUE(splash.appDir().isEmpty());
 }
 
 TEST_F(SplashWindowTest, LaterStartLeavesTheFileAlone) {
-    const QByteArray before = "[values]\r\naces=75\r\n";
-    h5test::WriteBytes(iniPath(), before);
+    const std::string before = "[values]\r\naces=75\r\n";
+    dir.Write("FIVELET.INI", before);
     ui::SplashWindow splash(iniPath(), messages);
-    EXPECT_EQ(h5test::ReadBytes(iniPath()), before);
+    EXPECT_EQ(dir.Read("FIVELET.INI"), before);
 }
 
 }  // namespace

@@ -9,21 +9,20 @@
 
 #include "game/game.h"
 #include "game/values_dialog.h"
-#include "h5_test_support.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
+#include "support/null_ports.h"
+#include "support/temp_dir.h"
+#include "window_test_support.h"
 
 namespace {
-
-using h5test::ScriptedPorts;
 
 // A game on a freshly defaulted settings file, with its high-score files in
 // the same scratch folder.
 class ValuesDialogWindowTest : public ::testing::Test {
   protected:
     ValuesDialogWindowTest()
-        : ini(dir.filePath(QStringLiteral("FIVELET.INI"))),
-          game(ports, random, h5test::Local(ini), h5test::Local(dir.path() + "/")) {
+        : ini(dir.file("FIVELET.INI")), game(ports, random, ini, dir.path().string() + "/") {
         settings::WriteAllDefaults(game.settingsFileName, ports);
         settings::LoadValueTable(game.valueTable, game.settingsFileName);
     }
@@ -40,10 +39,10 @@ class ValuesDialogWindowTest : public ::testing::Test {
         QTest::keyClicks(edit, text);
     }
 
-    QTemporaryDir dir;
-    QString ini;
-    ScriptedPorts ports;
-    h5test::FixedRandom random;
+    testsupport::TempDir dir;
+    std::string ini;
+    testsupport::NullPorts ports{platform::kAnswerNo};
+    uitest::FixedRandom random;
     game::Game game;
 };
 
@@ -75,20 +74,20 @@ TEST_F(ValuesDialogWindowTest, LockedMidgameAndOkAsksNothing) {
 
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(ports.shown.empty());
+    EXPECT_TRUE(ports.messages.calls.empty());
     EXPECT_EQ(game.valueTable[1], 50);
 }
 
 TEST_F(ValuesDialogWindowTest, CloseBoxSavesNothing) {
-    const QByteArray before = h5test::ReadBytes(ini);
+    const std::string before = dir.Read("FIVELET.INI");
     ui::ValuesDialog dialog(game, ports);
     dialog.show();
     typeOver(box(dialog, 19), QStringLiteral("75"));
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(game.valueTable[19], 70);
-    EXPECT_EQ(h5test::ReadBytes(ini), before);
-    EXPECT_TRUE(ports.shown.empty());
+    EXPECT_EQ(dir.Read("FIVELET.INI"), before);
+    EXPECT_TRUE(ports.messages.calls.empty());
 
     // The next opening starts from the table again.
     ui::ValuesDialog again(game, ports);
@@ -97,25 +96,22 @@ TEST_F(ValuesDialogWindowTest, CloseBoxSavesNothing) {
 
 TEST_F(ValuesDialogWindowTest, EnterStoresRoundedValuesAndYesClearsTheTables) {
     game.highScoreTables[1][1] = {" 400", "Ann", "01/02/03", "10:11:12"};
-    h5test::WriteBytes(
-        dir.filePath("hi1.dat"),
-        QByteArray::fromStdString(highscores::FormatHighScoreFile(game.highScoreTables[1])));
+    dir.Write("hi1.dat", highscores::FormatHighScoreFile(game.highScoreTables[1]));
     ui::ValuesDialog dialog(game, ports);
     dialog.show();
     typeOver(box(dialog, 1), QStringLiteral("12.5"));
     typeOver(box(dialog, 2), QStringLiteral("13.5"));
-    ports.answer = platform::kAnswerYes;
+    ports.messages.defaultAnswer = platform::kAnswerYes;
     QTest::keyClick(box(dialog, 2), Qt::Key_Return);  // OK is the default button
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(game.valueTable[1], 12);
     EXPECT_EQ(game.valueTable[2], 14);
     EXPECT_EQ(settings::ReadIntSetting("values", "aces", game.settingsFileName), 12);
-    ASSERT_EQ(ports.shown.size(), 1u);
-    EXPECT_EQ(ports.shown[0].style, 4);
+    ASSERT_EQ(ports.messages.calls.size(), 1u);
+    EXPECT_EQ(ports.messages.calls[0].style, 4);
     for (const char* name : {"hi1.dat", "hi2.dat", "hi.dat"}) {
-        auto table = highscores::ParseHighScoreFile(
-            h5test::ReadBytes(dir.filePath(QString::fromLatin1(name))).toStdString());
+        auto table = highscores::ParseHighScoreFile(dir.Read(name));
         for (int i = 1; i <= 10; ++i) EXPECT_EQ(table[i].name, "Nobody") << name << ' ' << i;
     }
     EXPECT_EQ(game.highScoreTables[1][1], highscores::ClearedEntry());

@@ -1,9 +1,8 @@
 #pragma once
 
-// Helpers for the tests of the main window, the high-score window and the
-// name dialog: a scratch game folder with a settings file, scripted message
-// boxes that can look at the window while a question is open, a repeatable
-// random source and short ways to reach the controls by name.
+// Helpers for the window tests: a scratch game folder with a settings file,
+// scripted message boxes that can look at the window while a question is
+// open, repeatable random sources and short ways to reach the controls by name.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/ports.h"
 #include "game/random.h"
 #include "settings/settings.h"
 #include "support/scripted_message_box.h"
@@ -50,23 +48,11 @@ class SeededRandom : public game::RandomSource {
     std::mt19937_64 engine_;
 };
 
-// The outside world for a game without the main window (the dialog tests).
-class QuietPorts : public game::Ports {
+// Every draw the same: for windows whose tests do not deal.
+class FixedRandom : public game::RandomSource {
   public:
-    int MessageBox(const std::string& text, const std::string& title, int style) override {
-        return messages.MessageBox(text, title, style);
-    }
-    void ShowCardFace(int, int) override {}
-    void ShowCardBack(int, int) override {}
-    void PlaySound(const std::string&) override {}
-    void ShowHighScoreWindow() override {}
-    void ShowNameDialog() override {}
-    void ShowValuesDialog() override {}
-    void ShowHelp(const std::string&) override {}
-    std::string CurrentDate() override { return "01/06/24"; }
-    std::string CurrentTime() override { return "12:34"; }
-
-    testsupport::ScriptedMessageBox messages;
+    void Reseed() override {}
+    double Next() override { return 0.5; }
 };
 
 using Config = std::vector<std::pair<std::string, std::string>>;
