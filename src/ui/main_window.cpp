@@ -293,38 +293,29 @@ void MainWindow::buildMenus() {
     connect(addItem(config, QStringLiteral("pts"), QStringLiteral("&Values...")),
             &QAction::triggered, this, [this] { handle([this] { game_->OnValuesClick(); }); });
 
-    QMenu* columns = config->addMenu(QStringLiteral("&Columns"));
-    columns->setObjectName(QStringLiteral("columns"));
-    for (int i = 1; i <= 3; ++i) {
-        QAction* action = addItem(columns, QStringLiteral("numcolumns_%1").arg(i),
-                                  QString::fromLatin1(kColumnCaptions[i - 1]));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this,
-                [this, i] { handle([this, i] { game_->OnColumnsClick(i); }); });
-        numcolumns_[i] = action;
-    }
-
-    QMenu* backs = config->addMenu(QStringLiteral("Card&Backs"));
-    backs->setObjectName(QStringLiteral("cardback"));
-    for (int i = 1; i <= 7; ++i) {
-        QAction* action = addItem(backs, QStringLiteral("cback_%1").arg(i),
-                                  QString::fromLatin1(kBackCaptions[i - 1]));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this,
-                [this, i] { handle([this, i] { game_->OnCardBackClick(i); }); });
-        cback_[i] = action;
-    }
-
-    QMenu* speeds = config->addMenu(QStringLiteral("&Dealspeed"));
-    speeds->setObjectName(QStringLiteral("dlspeed"));
-    for (int i = 1; i <= 5; ++i) {
-        QAction* action = addItem(speeds, QStringLiteral("dspeed_%1").arg(i),
-                                  QString::fromLatin1(kSpeedCaptions[i - 1]));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this,
-                [this, i] { handle([this, i] { game_->OnDealSpeedClick(i); }); });
-        dspeed_[i] = action;
-    }
+    // A submenu of checkable choices 1..N; each hands its number to `choose`.
+    auto addChoices = [this, config, &addItem]<size_t N>(
+                          const QString& title, const QString& name, const QString& itemName,
+                          const char* const(&captions)[N], void (game::Game::*choose)(int),
+                          std::array<QAction*, N + 1>& actions) {
+        QMenu* menu = config->addMenu(title);
+        menu->setObjectName(name);
+        for (int i = 1; i <= static_cast<int>(N); ++i) {
+            QAction* action = addItem(menu, itemName.arg(i), QString::fromLatin1(captions[i - 1]));
+            action->setCheckable(true);
+            connect(action, &QAction::triggered, this, [this, i, choose] {
+                handle([this, i, choose] { (game_.get()->*choose)(i); });
+            });
+            actions[i] = action;
+        }
+    };
+    addChoices(QStringLiteral("&Columns"), QStringLiteral("columns"),
+               QStringLiteral("numcolumns_%1"), kColumnCaptions, &game::Game::OnColumnsClick,
+               numcolumns_);
+    addChoices(QStringLiteral("Card&Backs"), QStringLiteral("cardback"), QStringLiteral("cback_%1"),
+               kBackCaptions, &game::Game::OnCardBackClick, cback_);
+    addChoices(QStringLiteral("&Dealspeed"), QStringLiteral("dlspeed"), QStringLiteral("dspeed_%1"),
+               kSpeedCaptions, &game::Game::OnDealSpeedClick, dspeed_);
 
     soundAction_ = addItem(config, QStringLiteral("sound"), QStringLiteral("&Sound"));
     soundAction_->setCheckable(true);
