@@ -1,7 +1,8 @@
 #pragma once
 
-// Geometry and fonts shared by the game's windows: layouts are written in
-// twips and the classic font names, and shown with what this machine has.
+// Geometry, colours and fonts shared by the game's windows: layouts are
+// written in twips and the classic font names, and shown with what this
+// machine has.
 
 #include <QColor>
 #include <QFont>
