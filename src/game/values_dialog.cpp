@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <system_error>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "game/game.h"
@@ -78,8 +78,8 @@ double ReadBoxNumber(std::string_view text) {
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Saturate as strtod would: a huge magnitude, or a vanishing one.
-        const bool tiny = number.find("e-") != std::string::npos ||
-                          number.find("E-") != std::string::npos;
+        const bool tiny =
+            number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
         value = tiny ? 0.0 : HUGE_VAL;
     }
     return negative ? -value : value;

@@ -10,33 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using game::ValuesDialogModel;
 
-struct Shown {
-    std::string text;
-    std::string title;
-    int style;
+// Answers No unless a test says otherwise.
+struct ScriptedMessages : testsupport::ScriptedMessageBox {
+    ScriptedMessages() { defaultAnswer = platform::kAnswerNo; }
 };
 
-class ScriptedMessages : public platform::MessageBoxPort {
-  public:
-    int MessageBox(const std::string& text, const std::string& title, int style) override {
-        shown.push_back({text, title, style});
-        return answer;
-    }
-    std::vector<Shown> shown;
-    int answer = platform::kAnswerNo;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::string ReadFile(const fs::path& path) { return testsupport::TempDir::ReadFile(path.string()); }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -146,7 +133,7 @@ TEST_F(ValuesDialogTest, LockedWhileAGameHasAFilledBox) {
     EXPECT_EQ(model.messbox(), "Values cannot be changed midgame!");
 
     model.OnValuesOkClick();
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.calls.empty());
     EXPECT_EQ(model.valuesChanged(), 0);
     EXPECT_EQ(ValuesLines().size(), 23u);  // written again, unchanged
 }
@@ -225,7 +212,7 @@ TEST_F(ValuesDialogTest, NoChangeAsksNothingAndLeavesHighScoresAlone) {
     model.SetBoxText(1, "50.4");  // rounds back to the same value
     model.OnValuesOkClick();
     EXPECT_EQ(model.valuesChanged(), 0);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.calls.empty());
     EXPECT_EQ(ReadFile(dir / "hi1.dat"), "kept");
     EXPECT_EQ(ValuesLines().size(), 23u);
 }
@@ -234,15 +221,15 @@ TEST_F(ValuesDialogTest, ChangeAsksAndNoKeepsTheHighScores) {
     WriteFile(dir / "hi1.dat", "kept");
     auto model = Open();
     model.SetBoxText(19, "75");
-    messages.answer = platform::kAnswerNo;
+    messages.defaultAnswer = platform::kAnswerNo;
     model.OnValuesOkClick();
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0].text,
               "              Values Changed   !!!!!\n"
               "Do you wish to clear all the High Score Tables?");
-    EXPECT_EQ(messages.shown[0].title, "Fivelet");
-    EXPECT_EQ(messages.shown[0].style, 4);
+    EXPECT_EQ(messages.calls[0].title, "Fivelet");
+    EXPECT_EQ(messages.calls[0].style, 4);
     EXPECT_EQ(ReadFile(dir / "hi1.dat"), "kept");
     EXPECT_EQ(table[19], 75);
 }
@@ -252,7 +239,7 @@ TEST_F(ValuesDialogTest, ChangeAndYesClearsAllThreeTables) {
     WriteFile(dir / "hi2.dat", highscores::FormatHighScoreFile(tables[2]));
     auto model = Open();
     model.SetBoxText(21, "300");
-    messages.answer = platform::kAnswerYes;
+    messages.defaultAnswer = platform::kAnswerYes;
     model.OnValuesOkClick();
 
     for (const char* name : {"hi1.dat", "hi2.dat", "hi.dat"}) {
@@ -272,7 +259,7 @@ TEST_F(ValuesDialogTest, HandEditedValueAboveTheRangeIsKeptAsItIs) {
     EXPECT_EQ(model.messbox(), "");  // the paint ends with the normal status line
     model.OnValuesOkClick();
     EXPECT_EQ(table[16], 1500);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.calls.empty());
     EXPECT_EQ(ValuesLines()[15], "prial= 1500");
 }
 
@@ -284,12 +271,12 @@ TEST_F(ValuesDialogTest, FailedWritesAreReportedAndTheNewValuesKept) {
     model.OnValuesOkClick();
 
     EXPECT_EQ(table[23], 2);
-    ASSERT_EQ(messages.shown.size(), 24u);  // one per key, then the question
+    ASSERT_EQ(messages.calls.size(), 24u);  // one per key, then the question
     for (int i = 0; i < 23; ++i) {
-        EXPECT_EQ(messages.shown[i].text, "Error updating INI file!");
-        EXPECT_EQ(messages.shown[i].style, 16);
+        EXPECT_EQ(messages.calls[i].text, "Error updating INI file!");
+        EXPECT_EQ(messages.calls[i].style, 16);
     }
-    EXPECT_EQ(messages.shown[23].style, 4);
+    EXPECT_EQ(messages.calls[23].style, 4);
 }
 
 }  // namespace
