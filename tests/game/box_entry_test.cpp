@@ -75,6 +75,8 @@ struct DeclineCase {
     size_t questions;
 };
 
+void PrintTo(const DeclineCase& c, std::ostream* os) { *os << c.what << " (" << c.hand << ")"; }
+
 class Decline : public BoxEntry, public ::testing::WithParamInterface<DeclineCase> {};
 
 // A declined entry puts everything back, and the same hand can still be
@@ -121,13 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeclineCase{"no to zeroing", "2C 5D 7H 9S JC", 6, {kNo}, 1},
                       DeclineCase{"no to the draws left", "2C 5D 7H 9S JC", 6, {kYes, kNo}, 2},
                       DeclineCase{"no to a scoring entry", "KC KD 7H 4S 2C", 6, {kNo}, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return gametest::CaseName(info.param.what); });
 
 struct DrawsLeftCase {
     int draws;
     int drawsMade;
     std::string question;  // empty: none asked
 };
+
+void PrintTo(const DrawsLeftCase& c, std::ostream* os) {
+    *os << c.draws << " draws, " << c.drawsMade << " made";
+}
 
 class DrawsLeft : public BoxEntry, public ::testing::WithParamInterface<DrawsLeftCase> {};
 

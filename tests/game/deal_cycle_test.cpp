@@ -90,6 +90,10 @@ struct DrawLimitCase {
     std::vector<std::string> captions;  // after the deal and after each draw
 };
 
+void PrintTo(const DrawLimitCase& c, std::ostream* os) {
+    *os << c.draws << " draws, " << c.releasedPerDraw << " released per draw";
+}
+
 class DrawLimit : public GameTest, public ::testing::WithParamInterface<DrawLimitCase> {};
 
 std::vector<std::string> DrawCaptions(int upTo) {
@@ -145,6 +149,10 @@ struct SpeedCase {
     int speed;
     int flicker;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << "speed " << c.speed << ", " << c.flicker << " flickers";
+}
 
 class DealSpeed : public GameTest, public ::testing::WithParamInterface<SpeedCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -233,5 +234,21 @@ class GameTest : public ::testing::Test {
     DeckRandom random;
     std::unique_ptr<game::Game> g;
 };
+
+// A test name from a case's words: "no to the draws left" -> "NoToTheDrawsLeft".
+inline std::string CaseName(std::string_view words) {
+    std::string name;
+    bool startWord = true;
+    for (const char ch : words) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (std::isalnum(u) == 0) {
+            startWord = true;
+            continue;
+        }
+        name += startWord ? static_cast<char>(std::toupper(u)) : ch;
+        startWord = false;
+    }
+    return name;
+}
 
 }  // namespace gametest

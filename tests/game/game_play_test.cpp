@@ -199,6 +199,10 @@ struct MultiColumnCase {
     const char* grandTotal;
 };
 
+void PrintTo(const MultiColumnCase& c, std::ostream* os) {
+    *os << c.columns << " columns, " << c.file << ", total " << c.grandTotal;
+}
+
 class MultiColumnGame : public WholeGame, public ::testing::WithParamInterface<MultiColumnCase> {};
 
 // Chosen on the columns menu from a one-column start, then played row by row
@@ -276,6 +280,10 @@ struct InsertCase {
     int rank;  // 0: does not get in
 };
 
+void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << "total " << c.total << ", rank " << c.rank;
+}
+
 class HighScoreInsert : public GameTest, public ::testing::WithParamInterface<InsertCase> {};
 
 TEST_P(HighScoreInsert, BeatsTheTenthToGetInAndRanksBelowEqualScores) {
@@ -299,7 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Totals, HighScoreInsert,
                          ::testing::Values(InsertCase{100, 0}, InsertCase{101, 10},
                                            InsertCase{550, 6}, InsertCase{1000, 2},
                                            InsertCase{1001, 1}),
-                         [](const auto& info) { return std::to_string(info.param.total); });
+                         [](const auto& info) {
+                             return "Total" + std::to_string(info.param.total);
+                         });
 
 // Another copy of the game wrote its score after this one loaded the table;
 // both entries must survive.

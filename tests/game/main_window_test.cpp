@@ -51,6 +51,8 @@ struct LoadCase {
     const char* needed[4];
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.what; }
+
 class Load : public MainWindow, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(Load, OptionsChecksSheetAndPlayer) {
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "Ann",
                  {"", "250", "", ""}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return gametest::CaseName(info.param.what); });
 
 TEST_F(MainWindow, ARequirementChangedBeforeTheFirstBoxShowsAtTheRepaint) {
     game::Game& game = Start();
@@ -299,6 +301,8 @@ struct OptionCase {
     std::function<bool(const game::Game&)> state;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.what; }
+
 class OptionMenu : public MainWindow, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(OptionMenu, StoresTheChoiceAndChecksIt) {
@@ -334,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "sound= 1",
                    [](const game::Game& g) { return g.soundOn == 1 && g.soundChecked; }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return gametest::CaseName(info.param.what); });
 
 TEST_F(MainWindow, MenuItemsThatOpenOtherWindows) {
     game::Game& game = Start();

@@ -121,6 +121,8 @@ struct ParseCase {
     HighScoreEntry second;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.label; }
+
 class FieldRules : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(FieldRules, ReadsTheFirstEntries) {

@@ -29,9 +29,15 @@ class IniFile : public ::testing::Test {
 };
 
 struct IntCase {
+    const char* label;
     const char* value;
     int expected;
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << c.label << ": " << ::testing::PrintToString(std::string(c.value)) << " reads "
+        << c.expected;
+}
 
 class IntegerRead : public IniFile, public ::testing::WithParamInterface<IntCase> {};
 
@@ -40,13 +46,17 @@ TEST_P(IntegerRead, TakesLeadingDigitsOnly) {
     EXPECT_EQ(GetPrivateProfileInt("s", "k", 77, ini), GetParam().expected) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IntegerRead,
-                         ::testing::Values(IntCase{"2", 2}, IntCase{" 2", 2},
-                                           IntCase{"\t 50  ", 50}, IntCase{"12abc", 12},
-                                           IntCase{"abc", 0}, IntCase{"", 0}, IntCase{"   ", 0},
-                                           IntCase{"-5", 0}, IntCase{"+5", 0}, IntCase{"3 4", 3},
-                                           IntCase{"007", 7}, IntCase{"2147483647", INT_MAX},
-                                           IntCase{"99999999999999999999999", INT_MAX}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, IntegerRead,
+    ::testing::Values(IntCase{"Digit", "2", 2}, IntCase{"LeadingBlank", " 2", 2},
+                      IntCase{"TabAndBlanksAround", "\t 50  ", 50},
+                      IntCase{"LettersAfter", "12abc", 12}, IntCase{"LettersOnly", "abc", 0},
+                      IntCase{"Empty", "", 0}, IntCase{"BlanksOnly", "   ", 0},
+                      IntCase{"MinusSign", "-5", 0}, IntCase{"PlusSign", "+5", 0},
+                      IntCase{"StopsAtABlank", "3 4", 3}, IntCase{"LeadingZeros", "007", 7},
+                      IntCase{"LargestInt", "2147483647", INT_MAX},
+                      IntCase{"TooLargeClamps", "99999999999999999999999", INT_MAX}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(IniFile, MissingKeySectionOrFileGivesFallback) {
     EXPECT_EQ(GetPrivateProfileInt("s", "k", 42, ini), 42);

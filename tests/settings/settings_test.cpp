@@ -128,9 +128,12 @@ TEST_F(SettingsFile, HandEditedValueTakesEffectAtTheNextLoad) {
 }
 
 struct OptionCase {
+    const char* label;
     const char* line;  // configuration line, empty for none
     int columns, cardbacks, dealspeed, sound;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.label; }
 
 class OptionRead : public SettingsFile, public ::testing::WithParamInterface<OptionCase> {};
 
@@ -146,13 +149,19 @@ TEST_P(OptionRead, OutOfRangeGivesTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, OptionRead,
     ::testing::Values(
-        OptionCase{"", 1, 1, 3, 1},
-        OptionCase{"columns= 3\r\ncardbacks= 7\r\ndealspeed= 5\r\nsound= 0\r\n", 3, 7, 5, 0},
-        OptionCase{"columns=2\r\ncardbacks=1\r\ndealspeed=1\r\nsound=1\r\n", 2, 1, 1, 1},
-        OptionCase{"columns=0\r\ncardbacks=0\r\ndealspeed=0\r\nsound=2\r\n", 1, 1, 3, 1},
-        OptionCase{"columns=7\r\ncardbacks=8\r\ndealspeed=6\r\nsound=-1\r\n", 1, 1, 3, 0},
-        OptionCase{"columns=abc\r\ncardbacks=\r\ndealspeed=99999999999\r\nsound=x\r\n", 1, 1, 3,
-                   0}));
+        OptionCase{"NoLines", "", 1, 1, 3, 1},
+        OptionCase{"AsTheMenusWrite", "columns= 3\r\ncardbacks= 7\r\ndealspeed= 5\r\nsound= 0\r\n",
+                   3, 7, 5, 0},
+        OptionCase{"NoBlanks", "columns=2\r\ncardbacks=1\r\ndealspeed=1\r\nsound=1\r\n", 2, 1, 1,
+                   1},
+        OptionCase{"BelowTheRange", "columns=0\r\ncardbacks=0\r\ndealspeed=0\r\nsound=2\r\n", 1, 1,
+                   3, 1},
+        OptionCase{"AboveTheRange", "columns=7\r\ncardbacks=8\r\ndealspeed=6\r\nsound=-1\r\n", 1, 1,
+                   3, 0},
+        OptionCase{"NotNumbers",
+                   "columns=abc\r\ncardbacks=\r\ndealspeed=99999999999\r\nsound=x\r\n", 1, 1, 3,
+                   0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsFile, FailedWriteShowsTheErrorOnceAndCarriesOn) {
     const std::string nowhere = dir.file("missing/FIVELET.INI");
