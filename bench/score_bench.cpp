@@ -49,17 +49,9 @@ const std::vector<PackedHand>& AllHands() {
     return hands;
 }
 
-settings::ValueTable DefaultValues() {
-    const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
-                            20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
-    settings::ValueTable t;
-    for (int i = 1; i <= settings::kValueCount; ++i) t[i] = defaults[i];
-    return t;
-}
-
 void BM_ScoreEveryHandInEveryRow(benchmark::State& state) {
     const std::vector<PackedHand>& hands = AllHands();
-    const settings::ValueTable values = DefaultValues();
+    const settings::ValueTable values = settings::DefaultValueTable();
     std::array<int, 6> rank{}, suit{};
     std::array<int, 5> gap{};
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/ini.h"
 
@@ -49,6 +50,12 @@ const char* ValueKey(int index) {
 
 const char* ValueDefault(int index) {
     return (index >= 1 && index <= kValueCount) ? kValueKeys[index].defaultText : "";
+}
+
+ValueTable DefaultValueTable() {
+    ValueTable table;
+    for (int i = 1; i <= kValueCount; ++i) table[i] = std::atoi(ValueDefault(i));
+    return table;
 }
 
 void ReadSetting(const std::string& section, const std::string& key, int intFallback,

@@ -45,6 +45,8 @@ class ValueTable {
 const char* ValueKey(int index);
 // Default text written on a first start for entry `index`.
 const char* ValueDefault(int index);
+// The table a first start's defaults give.
+ValueTable DefaultValueTable();
 
 // The seven-argument reader. Integer mode when `modeAndIntResult` is nonzero
 // on entry: it receives the value (or `intFallback`). Text mode when it is

@@ -14,14 +14,6 @@ namespace {
 
 using gametest::Cards;
 
-settings::ValueTable DefaultValues() {
-    const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
-                            20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
-    settings::ValueTable t;
-    for (int i = 1; i <= settings::kValueCount; ++i) t[i] = defaults[i];
-    return t;
-}
-
 // The hand as the table leaves it: sorted ranks, their suits, the gaps.
 struct SortedHand {
     std::array<int, 6> rank{};
@@ -63,7 +55,7 @@ TEST(ScoreForBox, WorkedExamplesWithDefaultValues) {
         {"QC QD QH QS 3C", 38, 300},  // Fivelet, column 3
         {"AC KD QH JS 9C", 13, 119},  // Chance
     };
-    const settings::ValueTable values = DefaultValues();
+    const settings::ValueTable values = settings::DefaultValueTable();
     for (const Example& e : examples) {
         EXPECT_EQ(Score(e.hand, e.box, values), e.score) << e.hand << " in box " << e.box;
     }
@@ -112,7 +104,7 @@ std::array<bool, 13> RowsInWords(const std::vector<int>& cards) {
 // fixed nonzero row values a hand qualifies exactly when it scores. The rank
 // rows and Chance are checked on the same hands.
 TEST(ScoreForBox, EveryHandInEveryRowMatchesItsMeaning) {
-    settings::ValueTable values = DefaultValues();
+    settings::ValueTable values = settings::DefaultValueTable();
     for (int entry = 14; entry <= 20; ++entry) values[entry] = 1000 + entry;
     constexpr int kUpperRank[6] = {0, 10, 11, 12, 13, 1};
 
@@ -178,14 +170,14 @@ TEST(ScoreForBox, ValuesAtAndBeyondTheirRange) {
         {"top card values in Chance", "AC KD QH JS 9C", 39, 0, 0, 3 * (50 + 25 + 20 + 15 + 9)},
     };
     for (const ValuesCase& c : cases) {
-        settings::ValueTable values = DefaultValues();
+        settings::ValueTable values = settings::DefaultValueTable();
         if (c.entry != 0) values[c.entry] = c.value;
         EXPECT_EQ(Score(c.hand, c.box, values), c.score) << c.what;
     }
 }
 
 TEST(ScoreForBox, ZeroCardValuesMakeAQualifyingSumRowScoreZero) {
-    settings::ValueTable values = DefaultValues();
+    settings::ValueTable values = settings::DefaultValueTable();
     for (int i = 1; i <= 13; ++i) values[i] = 0;
     EXPECT_EQ(Score("KC KD 7H 4S 2C", 6, values), 0);
     EXPECT_EQ(Score("KC KD 7H 4S 2C", 13, values), 0);

@@ -43,9 +43,7 @@ class ValuesDialogTest : public ::testing::Test {
         fs::create_directories(dir);
         iniFile = (dir / "FIVELET.INI").string();
         appDir = dir.string() + "/";
-        const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
-                                20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
-        for (int i = 1; i <= settings::kValueCount; ++i) table[i] = defaults[i];
+        table = settings::DefaultValueTable();
     }
     void TearDown() override { fs::remove_all(dir); }
 
