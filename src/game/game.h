@@ -154,8 +154,6 @@ class Game {
     std::array<bool, 6> dspeedChecked{};
     bool soundChecked = false;
 
-    Ports& ports() { return ports_; }
-
   private:
     void DealHand();
     void DrawCards();

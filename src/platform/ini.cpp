@@ -240,14 +240,6 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     return WriteFileAtomically(fileName, bytes);
 }
 
-bool SectionHasKeys(const std::string& section, const std::string& fileName) {
-    std::string bytes;
-    if (!ReadWholeFile(fileName, bytes)) return false;
-    const std::vector<Line> lines = SplitLines(bytes);
-    const Location at = Locate(lines, Trim(section), {});
-    return at.sectionLine >= 0 && at.lastKeyInSection != at.sectionLine;
-}
-
 bool HasKey(const std::string& section, const std::string& key, const std::string& fileName) {
     return ReadValue(section, key, fileName).has_value();
 }

@@ -26,9 +26,6 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 
-// True when `section` exists in the file and holds at least one key.
-bool SectionHasKeys(const std::string& section, const std::string& fileName);
-
 // True when the file holds `key` in `section`, whatever its value.
 bool HasKey(const std::string& section, const std::string& key, const std::string& fileName);
 

@@ -12,7 +12,6 @@
 using platform::ini::GetPrivateProfileInt;
 using platform::ini::GetPrivateProfileString;
 using platform::ini::HasKey;
-using platform::ini::SectionHasKeys;
 using platform::ini::WritePrivateProfileString;
 using testsupport::TempDir;
 
@@ -89,8 +88,6 @@ TEST_F(IniFile, HandEditedFileReadsWithoutRegardToCase) {
     EXPECT_EQ(GetPrivateProfileInt("values", "columns", -1, path), -1);
     // A commented-out line is no key.
     EXPECT_FALSE(HasKey("configuration", "; keep this comment", path));
-    EXPECT_TRUE(SectionHasKeys("Extra", path));
-    EXPECT_FALSE(SectionHasKeys("scores", path));
 }
 
 TEST_F(IniFile, TextReadKeepsInnerBlanksAndStopsAt254Characters) {
@@ -147,7 +144,7 @@ TEST_F(IniFile, EmptySectionGetsItsKeyRightAfterTheHeader) {
 TEST_F(IniFile, ValueWithLineBreakStaysOnOneLine) {
     ASSERT_TRUE(WritePrivateProfileString("s", "name", "a\r\n[x]\nb", ini));
     EXPECT_EQ(GetPrivateProfileString("s", "name", "", ini), "a  [x] b");
-    EXPECT_FALSE(SectionHasKeys("x", ini));
+    EXPECT_FALSE(HasKey("x", "b", ini));
 }
 
 TEST_F(IniFile, NamesThatCannotBeStoredAreRefused) {
