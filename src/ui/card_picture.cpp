@@ -1,6 +1,5 @@
 #include "ui/card_picture.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/qt/card_images.h"
@@ -8,7 +7,7 @@
 
 namespace ui {
 
-CardPicture::CardPicture(QWidget* parent) : QWidget(parent) {
+CardPicture::CardPicture(QWidget* parent) : ClickArea(parent) {
     // We fill every pixel ourselves, so the window behind need not be drawn
     // for each of the hundreds of frames of a slow deal.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,19 +34,6 @@ void CardPicture::paintEvent(QPaintEvent*) {
     const QPixmap pixmap =
         face_ != 0 ? images.face(face_, size(), dpr) : images.back(back_, size(), dpr);
     if (!pixmap.isNull()) painter.drawPixmap(0, 0, pixmap);
-}
-
-void CardPicture::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void CardPicture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) emit clicked();
 }
 
 }  // namespace ui

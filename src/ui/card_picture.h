@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/click_area.h"
 
 namespace ui {
 
@@ -8,7 +8,7 @@ namespace ui {
 // draws it at the widget's own device pixel ratio, so the card stays sharp on
 // any screen scale. Showing a picture paints it at once: a deal's flicker is
 // a run of pictures that must each reach the screen, not one coalesced update.
-class CardPicture : public QWidget {
+class CardPicture : public ClickArea {
     Q_OBJECT
 
   public:
@@ -25,19 +25,13 @@ class CardPicture : public QWidget {
     // frame of a flicker was really drawn.
     int paintCount() const { return paintCount_; }
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     int face_ = 0;
     int back_ = 0;
     int paintCount_ = 0;
-    bool pressed_ = false;
 };
 
 }  // namespace ui

@@ -4,20 +4,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 
 #include "game/game.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
+#include "ui/paint_on_expose.h"
 #include "ui/panel3d.h"
+#include "ui/window_support.h"
 
 namespace ui {
 
 using layout::kLabelRed;
 using layout::kTitleRed;
 using layout::Place;
+using layout::Px;
 using layout::SetTextColour;
 
 namespace {
@@ -25,14 +27,12 @@ namespace {
 constexpr int kLeft = 900, kTop = 1185, kWidth = 5325, kHeight = 4605;
 constexpr int kFirstRowTop = 975, kRowPitch = 300, kRowHeight = 240;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
     : QDialog(parent, layout::kDialogFlags), game_(game) {
     setObjectName(QStringLiteral("hiscore"));
-    layout::SetUpDialog(this, QSize(px(kWidth), px(kHeight)));
+    layout::SetUpDialog(this, QSize(Px(this, kWidth), Px(this, kHeight)));
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("title"));
@@ -71,8 +71,8 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
 
     // The classic dialog font, small enough for a time to fit its narrow
     // panel inside the bevel.
-    const QFont panelFont =
-        layout::FittedFont(layout::SansFont(8.25, false), QStringLiteral("hh:mm:ss"), px(840) - 6);
+    const QFont panelFont = layout::FittedFont(layout::SansFont(8.25, false),
+                                               QStringLiteral("hh:mm:ss"), Px(this, 840) - 6);
     auto newPanel = [&](const QString& name, int left, int top, int width) {
         auto* panel = new Panel3D(this);
         panel->setObjectName(name);
@@ -95,15 +95,16 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     if (parent != nullptr && parent->screen() != nullptr) {
-        move(parent->screen()->availableGeometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+        move(parent->screen()->availableGeometry().topLeft() +
+             QPoint(Px(this, kLeft), Px(this, kTop)));
     }
+
+    new PaintOnExpose(this, [this] { OnHighScoreWindowPaint(); });
 
     // Load: the tables and the rows; the title waits for the first paint.
     loadTables();
     FillHighScoreWindow();
 }
-
-int HighScoreWindow::px(int twips) const { return layout::Px(this, twips); }
 
 void HighScoreWindow::loadTables() {
     highscores::LoadHighScoreTables(game_.highScoreTables, game_.appDir);
@@ -113,10 +114,10 @@ void HighScoreWindow::FillHighScoreWindow() {
     const int columns = std::clamp(game_.columnCount, 1, 3);
     const highscores::HighScoreTable& table = game_.highScoreTables[columns];
     for (int i = 1; i <= 10; ++i) {
-        hs_[i]->setCaption(Q(table[i].score));
-        nam_[i]->setCaption(Q(table[i].name));
-        dat_[i]->setCaption(Q(table[i].date));
-        tim_[i]->setCaption(Q(table[i].time));
+        hs_[i]->setCaption(ToQString(table[i].score));
+        nam_[i]->setCaption(ToQString(table[i].name));
+        dat_[i]->setCaption(ToQString(table[i].date));
+        tim_[i]->setCaption(ToQString(table[i].time));
     }
 }
 
@@ -124,7 +125,7 @@ void HighScoreWindow::OnHighScoreWindowPaint() {
     loadTables();
     FillHighScoreWindow();
     const QString title = QStringLiteral("HIGH SCORES (x") +
-                          Q(settings::SignedText(game_.columnCount)) + QStringLiteral(")");
+                          ToQString(settings::SignedText(game_.columnCount)) + QStringLiteral(")");
     if (title != title_->text()) {
         title_->setText(title);
         title_->setFont(layout::ArialFont(18, true, true));
@@ -132,26 +133,9 @@ void HighScoreWindow::OnHighScoreWindowPaint() {
     }
 }
 
-void HighScoreWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!exposeWatched_ && windowHandle() != nullptr) {
-        windowHandle()->installEventFilter(this);
-        exposeWatched_ = true;
-    }
-    OnHighScoreWindowPaint();
-}
-
 void HighScoreWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnHighScoreWindowPaint();
-}
-
-bool HighScoreWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        OnHighScoreWindowPaint();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace ui

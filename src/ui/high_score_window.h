@@ -28,19 +28,15 @@ class HighScoreWindow : public QDialog {
     void FillHighScoreWindow();
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    int px(int twips) const;
     void loadTables();
 
     game::Game& game_;
     QLabel* title_ = nullptr;
     std::array<Panel3D*, 11> hs_{}, nam_{}, dat_{}, tim_{};  // [0] unused
     QPushButton* ok_ = nullptr;
-    bool exposeWatched_ = false;
 };
 
 }  // namespace ui

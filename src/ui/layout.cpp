@@ -52,9 +52,13 @@ void SetUpDialog(QDialog* dialog, QSize size) {
     dialog->setFixedSize(size);
 }
 
+qreal DotsPerInch(const QWidget* widget) { return widget->logicalDpiX(); }
+
 int Px(const QWidget* widget, int twips) {
-    return static_cast<int>(std::lround(twips * widget->logicalDpiX() / 1440.0));
+    return static_cast<int>(std::lround(twips * DotsPerInch(widget) / 1440.0));
 }
+
+qreal ArtScale(const QWidget* widget) { return DotsPerInch(widget) / 96.0; }
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(Px(widget, left), Px(widget, top), Px(widget, width), Px(widget, height));

@@ -32,8 +32,16 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // The game's dialogs: titled "Fivelet", grey, `size` pixels and no other.
 void SetUpDialog(QDialog* dialog, QSize size);
 
-// Twips to pixels at the widget's logical DPI (15 twips a pixel at 96 dpi).
+// The dots per inch every twip measure of `widget` is shown at: its screen's
+// logical DPI. Each conversion from twips or 96-dpi artwork sizes to pixels
+// goes through here, so a scale applied here applies to all the windows.
+qreal DotsPerInch(const QWidget* widget);
+
+// Twips to pixels at DotsPerInch() (15 twips a pixel at 96 dpi).
 int Px(const QWidget* widget, int twips);
+
+// How many pixels one pixel of artwork drawn for 96 dpi takes on `widget`.
+qreal ArtScale(const QWidget* widget);
 
 // Puts `widget` at a twip rectangle of its parent.
 void Place(QWidget* widget, int left, int top, int width, int height);

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -25,12 +24,15 @@
 #include "ui/high_score_window.h"
 #include "ui/layout.h"
 #include "ui/name_dialog.h"
+#include "ui/paint_on_expose.h"
 #include "ui/panel3d.h"
 #include "ui/values_dialog.h"
+#include "ui/window_support.h"
 
 namespace ui {
 
 using layout::Place;
+using layout::Px;
 using layout::SansFont;
 
 namespace {
@@ -47,8 +49,6 @@ constexpr int kRowPitch = 300, kFirstRowTop = 2775;
 constexpr int kUpperBoxLeft = 1275, kLowerBoxLeft = 4350, kColumnPitch = 600;
 
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 struct Rect {
     int left, top, width, height;
@@ -77,17 +77,16 @@ class Table : public QWidget {
         layout::SetBackground(this, layout::kWindowGrey);
     }
 
-    int px(int twips) const { return layout::Px(this, twips); }
-
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(Qt::black, 1));
         for (const Rect& r : kFrames) {
-            painter.drawRect(px(r.left), px(r.top), px(r.width) - 1, px(r.height) - 1);
+            painter.drawRect(Px(this, r.left), Px(this, r.top), Px(this, r.width) - 1,
+                             Px(this, r.height) - 1);
         }
         for (const Line& l : kLines) {
-            painter.drawLine(px(l.x1), px(l.y1), px(l.x2), px(l.y2));
+            painter.drawLine(Px(this, l.x1), Px(this, l.y1), Px(this, l.x2), Px(this, l.y2));
         }
     }
 };
@@ -164,18 +163,17 @@ MainWindow::MainWindow(const QString& settingsFile, platform::MessageBoxPort* me
     buildTable();
     buildMenus();
     placeWindow();
+    new PaintOnExpose(this, [this] { refreshOnPaint(); });
 
     handle([this] { game_->OnMainWindowLoad(); });
 }
 
 MainWindow::~MainWindow() = default;
 
-int MainWindow::px(int twips) const { return layout::Px(this, twips); }
-
 void MainWindow::buildTable() {
     auto* table = new Table(this);
     table->setObjectName(QStringLiteral("table"));
-    table->setFixedSize(px(kClientWidth), px(kClientHeight));
+    table->setFixedSize(Px(this, kClientWidth), Px(this, kClientHeight));
     setCentralWidget(table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -332,7 +330,7 @@ void MainWindow::placeWindow() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    QPoint topLeft = area.topLeft() + QPoint(px(kLeft), px(kTop));
+    QPoint topLeft = area.topLeft() + QPoint(Px(this, kLeft), Px(this, kTop));
     // Keep the whole window on a small screen.
     const QSize size = sizeHint();
     topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() - size.width())));
@@ -363,29 +361,12 @@ void MainWindow::refreshOnPaint() {
     mirror();
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!exposeWatched_ && windowHandle() != nullptr) {
-        windowHandle()->installEventFilter(this);
-        exposeWatched_ = true;
-    }
-    refreshOnPaint();
-}
-
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
         (event->type() == QEvent::WindowStateChange && !isMinimized())) {
         refreshOnPaint();
     }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        refreshOnPaint();
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -400,7 +381,7 @@ void MainWindow::quitProgram() {
 }
 
 void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
-    panel->setCaption(Q(state.caption));
+    panel->setCaption(ToQString(state.caption));
     panel->setBackColor(FromRgb(state.backColour));
     panel->setTextColor(FromRgb(state.textColour));
     panel->setEnabled(state.enabled);
@@ -408,9 +389,9 @@ void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
 
 void MainWindow::mirror() {
     const game::Game& g = *game_;
-    deal_->setText(Q(g.deal.caption));
+    deal_->setText(ToQString(g.deal.caption));
     deal_->setEnabled(g.deal.enabled);
-    player_->setCaption(Q(g.playerCaption));
+    player_->setCaption(ToQString(g.playerCaption));
     for (int p = 1; p <= 5; ++p) cards_[p]->setEnabled(g.card[p].enabled);
     for (int b = 1; b <= game::kBoxCount; ++b) mirrorPanel(boxes_[b], g.box[b]);
     for (int c = 1; c <= 3; ++c) {
@@ -445,7 +426,7 @@ void MainWindow::ShowCardBack(int position, int design) {
     if (position >= 1 && position <= 5) cards_[position]->showBack(design);
 }
 
-void MainWindow::PlaySound(const std::string& fileName) { sound_->play(Q(fileName)); }
+void MainWindow::PlaySound(const std::string& fileName) { sound_->play(ToQString(fileName)); }
 
 int MainWindow::runModal(QDialog& dialog) {
     mirror();
@@ -475,26 +456,10 @@ void MainWindow::ShowValuesDialog() {
     runModal(dialog);
 }
 
-void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(Q(path), this); }
+void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(ToQString(path), this); }
 
-// The system's short forms; without regional settings (the C locale) the
-// forms the cleared table shows, not Qt's "20 Dec 2026".
-std::string MainWindow::CurrentDate() {
-    const QLocale locale = QLocale::system();
-    const QDate today = QDate::currentDate();
-    const QString text = locale.language() == QLocale::C
-                             ? today.toString(QStringLiteral("dd/MM/yy"))
-                             : locale.toString(today, QLocale::ShortFormat);
-    return text.toStdString();
-}
+std::string MainWindow::CurrentDate() { return ShortDateText(QDate::currentDate()).toStdString(); }
 
-std::string MainWindow::CurrentTime() {
-    const QLocale locale = QLocale::system();
-    const QTime now = QTime::currentTime();
-    const QString text = locale.language() == QLocale::C
-                             ? now.toString(QStringLiteral("hh:mm:ss"))
-                             : locale.toString(now, QLocale::ShortFormat);
-    return text.toStdString();
-}
+std::string MainWindow::CurrentTime() { return ShortTimeText(QTime::currentTime()).toStdString(); }
 
 }  // namespace ui

@@ -55,10 +55,8 @@ class MainWindow : public QMainWindow, private game::Ports {
     void refreshOnPaint();
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // game::Ports
@@ -76,7 +74,6 @@ class MainWindow : public QMainWindow, private game::Ports {
     void buildTable();
     void buildMenus();
     void placeWindow();
-    int px(int twips) const;
 
     // Runs a game handler, then shows the state it left behind.
     void handle(const std::function<void()>& handler);
@@ -94,7 +91,6 @@ class MainWindow : public QMainWindow, private game::Ports {
 
     int handlerDepth_ = 0;
     bool paintPending_ = false;
-    bool exposeWatched_ = false;
 
     QPushButton* deal_ = nullptr;
     Panel3D* player_ = nullptr;

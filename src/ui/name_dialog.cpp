@@ -17,7 +17,7 @@ constexpr int kLeft = 1965, kTop = 1845, kWidth = 3180, kHeight = 1830;
 NameDialog::NameDialog(game::Game& game, QWidget* parent)
     : QDialog(parent, layout::kDialogFlags), game_(game) {
     setObjectName(QStringLiteral("Nameinput"));
-    layout::SetUpDialog(this, QSize(px(kWidth), px(kHeight)));
+    layout::SetUpDialog(this, QSize(layout::Px(this, kWidth), layout::Px(this, kHeight)));
 
     // Created first, so it is first in the tab order and has the focus.
     nametext_ = new QLineEdit(this);
@@ -42,15 +42,14 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &NameDialog::OnNameOkClick);
 
     if (parent != nullptr && parent->screen() != nullptr) {
-        move(parent->screen()->availableGeometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+        move(parent->screen()->availableGeometry().topLeft() +
+             QPoint(layout::Px(this, kLeft), layout::Px(this, kTop)));
     }
 
     // Load: the current name, ready to be kept with Enter or typed over.
     nametext_->setText(QString::fromStdString(game_.playerName));
     nametext_->setFocus();
 }
-
-int NameDialog::px(int twips) const { return layout::Px(this, twips); }
 
 void NameDialog::OnNameOkClick() {
     bool close = false;

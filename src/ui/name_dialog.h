@@ -24,8 +24,6 @@ class NameDialog : public QDialog {
     void OnNameOkClick();
 
   private:
-    int px(int twips) const;
-
     game::Game& game_;
     QLineEdit* nametext_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/panel3d.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -9,7 +8,7 @@ const QColor kLight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
 }  // namespace
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Panel3D::Panel3D(QWidget* parent) : ClickArea(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Panel3D::setCaption(const QString& caption) {
     if (caption == caption_) return;
@@ -49,19 +48,6 @@ void Panel3D::paintEvent(QPaintEvent*) {
         painter.setPen(textColor_);
         painter.drawText(area.adjusted(1, 1, -1, -1), Qt::AlignCenter, caption_);
     }
-}
-
-void Panel3D::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton && isEnabled();
-    event->accept();
-}
-
-void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && isEnabled() &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) emit clicked();
 }
 
 }  // namespace ui

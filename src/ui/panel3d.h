@@ -2,14 +2,15 @@
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
+
+#include "ui/click_area.h"
 
 namespace ui {
 
 // A flat panel with a caption and a thin 3-D bevel, like the score boxes of a
 // classic 3-D control pack. It emits clicked() on a left click while enabled.
 // The caption is drawn in textColor() whether the panel is enabled or not.
-class Panel3D : public QWidget {
+class Panel3D : public ClickArea {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
@@ -27,19 +28,13 @@ class Panel3D : public QWidget {
 
     QSize sizeHint() const override;
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QString caption_;
     QColor backColor_ = Qt::white;
     QColor textColor_ = Qt::black;
-    bool pressed_ = false;
 };
 
 }  // namespace ui

@@ -155,18 +155,19 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
     if (settings::IsFirstStart(file)) settings::WriteAllDefaults(file, messages);
 
     layout::SetBackground(this, layout::kWindowGrey);
-    setFixedSize(px(kWidth), px(kHeight));
+    setFixedSize(layout::Px(this, kWidth), layout::Px(this, kHeight));
 
     // The pictures are placed in the area inside the frame, which clips them
     // as they slide in.
     client_ = new QWidget(this);
-    client_->setGeometry(px(kFrame), px(kFrame), width() - 2 * px(kFrame),
-                         height() - 2 * px(kFrame));
+    client_->setGeometry(layout::Px(this, kFrame), layout::Px(this, kFrame),
+                         width() - 2 * layout::Px(this, kFrame),
+                         height() - 2 * layout::Px(this, kFrame));
     cards_ = NewPicture(client_, "cards");
     cap_ = NewPicture(client_, "cap");
     title_ = NewPicture(client_, "title");
 
-    const qreal scale = logicalDpiX() / 96.0;
+    const qreal scale = layout::ArtScale(this);
     const qreal dpr = devicePixelRatioF();
     cards_->setPixmap(DrawHand((QSizeF(kCardsArt) * scale).toSize(), dpr));
     cap_->setPixmap(DrawCaption((QSizeF(kCapArt) * scale).toSize(), dpr));
@@ -174,7 +175,8 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
 
     capLeft_ = kCapStart;
     titleLeft_ = kTitleStart;
-    cards_->setGeometry(px(kCardsLeft), px(kCardsTop), px(kCardsWidth), px(kCardsHeight));
+    cards_->setGeometry(layout::Px(this, kCardsLeft), layout::Px(this, kCardsTop),
+                        layout::Px(this, kCardsWidth), layout::Px(this, kCardsHeight));
     placePictures();
 
     timer_ = new QTimer(this);
@@ -184,15 +186,16 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
     connect(timer_, &QTimer::timeout, this, &SplashWindow::OnSplashTimer);
 
     if (QScreen* screen = this->screen()) {
-        move(screen->geometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+        move(screen->geometry().topLeft() +
+             QPoint(layout::Px(this, kLeft), layout::Px(this, kTop)));
     }
 }
 
-int SplashWindow::px(int twips) const { return layout::Px(this, twips); }
-
 void SplashWindow::placePictures() {
-    cap_->setGeometry(px(capLeft_), px(kCapTop), px(kCapWidth), px(kCapHeight));
-    title_->setGeometry(px(titleLeft_), px(kTitleTop), px(kTitleWidth), px(kTitleHeight));
+    cap_->setGeometry(layout::Px(this, capLeft_), layout::Px(this, kCapTop),
+                      layout::Px(this, kCapWidth), layout::Px(this, kCapHeight));
+    title_->setGeometry(layout::Px(this, titleLeft_), layout::Px(this, kTitleTop),
+                        layout::Px(this, kTitleWidth), layout::Px(this, kTitleHeight));
 }
 
 void SplashWindow::OnSplashTimer() {

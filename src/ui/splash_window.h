@@ -46,7 +46,6 @@ class SplashWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    int px(int twips) const;
     void placePictures();
 
     QString settingsFile_;

@@ -68,8 +68,8 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
       model_(std::make_unique<game::ValuesDialogModel>(game, messages)) {
     setObjectName(QStringLiteral("values"));
     setFont(SansFont(8.25, true));
-    layout::SetUpDialog(
-        this, QSize(px(kWidth - 2 * kFrameTwips), px(kHeight - 2 * kFrameTwips - kCaptionTwips)));
+    layout::SetUpDialog(this, QSize(layout::Px(this, kWidth - 2 * kFrameTwips),
+                                    layout::Px(this, kHeight - 2 * kFrameTwips - kCaptionTwips)));
 
     const struct {
         const char* text;
@@ -138,12 +138,12 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
     valbox_[2]->setFocus();
 
     QScreen* screen = parent ? parent->screen() : this->screen();
-    if (screen) move(screen->geometry().topLeft() + QPoint(px(kLeft), px(kTop)));
+    if (screen)
+        move(screen->geometry().topLeft() +
+             QPoint(layout::Px(this, kLeft), layout::Px(this, kTop)));
 }
 
 ValuesDialog::~ValuesDialog() = default;
-
-int ValuesDialog::px(int twips) const { return layout::Px(this, twips); }
 
 void ValuesDialog::onBoxChanged(int index) {
     if (mirroring_) return;

@@ -33,7 +33,6 @@ class ValuesDialog : public QDialog {
     game::ValuesDialogModel& model() { return *model_; }
 
   private:
-    int px(int twips) const;
     void onBoxChanged(int index);
     void onOkClicked();
     void mirrorModel();
