@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPixmap>
 
 #include "platform/qt/card_images.h"
@@ -20,6 +21,19 @@ QApplication& App() {
     return app;
 }
 
+// Counts the paints a widget really gets.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 // One card drawn through a shown picture, as each flicker frame is.
 void BM_CardPictureFrame(benchmark::State& state) {
     App();
@@ -27,15 +41,14 @@ void BM_CardPictureFrame(benchmark::State& state) {
     picture.resize(71, 96);
     picture.show();
     QApplication::processEvents();  // the window must be exposed before it paints
-    const int paintsBefore = picture.paintCount();
+    PaintCounter paints(&picture);
     int card = 0;
     for (auto _ : state) {
         picture.showFace(card % 52 + 1);
         ++card;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["paints/frame"] =
-        static_cast<double>(picture.paintCount() - paintsBefore) / static_cast<double>(card);
+    state.counters["paints/frame"] = static_cast<double>(paints.count) / static_cast<double>(card);
 }
 BENCHMARK(BM_CardPictureFrame);
 

@@ -26,7 +26,6 @@ void CardPicture::showBack(int design) {
 }
 
 void CardPicture::paintEvent(QPaintEvent*) {
-    ++paintCount_;
     QPainter painter(this);
     painter.fillRect(rect(), layout::kWindowGrey);
     platform::CardImages& images = platform::CardImages::Shared();

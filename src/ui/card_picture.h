@@ -21,9 +21,6 @@ class CardPicture : public ClickArea {
     int face() const { return face_; }
     // The back design on show, or 0 while a face is shown.
     int backDesign() const { return back_; }
-    // How many times the picture has been painted; lets a test see that every
-    // frame of a flicker was really drawn.
-    int paintCount() const { return paintCount_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +28,6 @@ class CardPicture : public ClickArea {
   private:
     int face_ = 0;
     int back_ = 0;
-    int paintCount_ = 0;
 };
 
 }  // namespace ui

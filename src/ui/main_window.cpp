@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
-#include <QTimer>
 #include <QWindow>
 
 #include "game/game.h"
@@ -430,12 +429,6 @@ void MainWindow::PlaySound(const std::string& fileName) { sound_->play(ToQString
 
 int MainWindow::runModal(QDialog& dialog) {
     mirror();
-    if (dialogHook_) {
-        QTimer::singleShot(0, &dialog, [this, &dialog] {
-            dialogHook_(dialog);
-            if (dialog.isVisible()) dialog.reject();
-        });
-    }
     const int result = dialog.exec();
     if (isVisible()) paintPending_ = true;
     return result;

@@ -44,12 +44,6 @@ class MainWindow : public QMainWindow, private game::Ports {
 
     game::Game& game() { return *game_; }
 
-    // Called with every modal dialog the window opens (high scores, name,
-    // values) once it is on screen; a dialog still open when the hook returns
-    // is closed without OK. For tests.
-    using DialogHook = std::function<void(QDialog&)>;
-    void setDialogHook(DialogHook hook) { dialogHook_ = std::move(hook); }
-
     // The repaint steps: the name and the Deal button once a player is named,
     // and the needed figures. Runs whenever the window is shown or uncovered.
     void refreshOnPaint();
@@ -87,7 +81,6 @@ class MainWindow : public QMainWindow, private game::Ports {
     platform::MessageBoxPort* messages_ = nullptr;
     std::unique_ptr<platform::SoundPlayer> sound_;
     std::unique_ptr<game::Game> game_;
-    DialogHook dialogHook_;
 
     int handlerDepth_ = 0;
     bool paintPending_ = false;

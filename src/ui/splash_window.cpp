@@ -145,13 +145,13 @@ QLabel* NewPicture(QWidget* parent, const char* name) {
 
 SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
                            QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), settingsFile_(settingsFile) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("splash"));
     setWindowTitle(QStringLiteral(" "));
 
     // OnSplashLoad: the defaults go in before the main window reads anything.
     pauseCount_ = 0;
-    const std::string file = QFile::encodeName(settingsFile_).toStdString();
+    const std::string file = QFile::encodeName(settingsFile).toStdString();
     if (settings::IsFirstStart(file)) settings::WriteAllDefaults(file, messages);
 
     layout::SetBackground(this, layout::kWindowGrey);

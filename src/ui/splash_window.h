@@ -31,10 +31,6 @@ class SplashWindow : public QWidget {
     int capLeft() const { return capLeft_; }
     int titleLeft() const { return titleLeft_; }
     int pauseCount() const { return pauseCount_; }
-    const QString& settingsFile() const { return settingsFile_; }
-    // The data-file prefix: the empty text, so files are looked up in the
-    // current directory.
-    QString appDir() const { return QString(); }
 
   signals:
     // Emitted once, after the window has closed itself.
@@ -48,7 +44,6 @@ class SplashWindow : public QWidget {
   private:
     void placePictures();
 
-    QString settingsFile_;
     QWidget* client_ = nullptr;
     QLabel* cards_ = nullptr;
     QLabel* cap_ = nullptr;

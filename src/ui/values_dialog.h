@@ -30,8 +30,6 @@ class ValuesDialog : public QDialog {
     ValuesDialog(game::Game& game, platform::MessageBoxPort& messages, QWidget* parent = nullptr);
     ~ValuesDialog() override;
 
-    game::ValuesDialogModel& model() { return *model_; }
-
   private:
     void onBoxChanged(int index);
     void onOkClicked();

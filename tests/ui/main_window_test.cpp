@@ -51,6 +51,12 @@ class MainWindowTest : public ::testing::Test {
     ui::Panel3D* box(int b) { return PanelOf(*window, Box(b)); }
     std::string caption(const QString& name) { return CaptionOf(*window, name); }
     std::string dealCaption() { return deal()->text().toStdString(); }
+    // Counts the paints of every card picture from now on.
+    void CountCardPaints() {
+        for (int p = 1; p <= 5; ++p)
+            cardPaints[p] = std::make_unique<uitest::PaintCounter>(card(p));
+    }
+    int paintCount(int p) { return cardPaints[p]->count(); }
 
     // Deal, answer every question with Yes and enter the hand in `b`.
     void EnterHandIn(int b) {
@@ -68,6 +74,8 @@ class MainWindowTest : public ::testing::Test {
     uitest::WatchingMessageBox messages;
     uitest::SeededRandom random;
     std::unique_ptr<ui::MainWindow> window;
+    uitest::ModalDialogs dialogs;
+    std::array<std::unique_ptr<uitest::PaintCounter>, 6> cardPaints;
 };
 
 // ---- start-up ---------------------------------------------------------------
@@ -221,13 +229,14 @@ TEST_F(MainWindowTest, MenuBarHasTheCaptionsSeparatorsAndSubmenus) {
 TEST_F(MainWindowTest, DealDrawsEveryFlickerFrameAndShowsTheHand) {
     Open({{"name", "Ann"}, {"dealspeed", " 4"}});  // Quick: 15 random faces per card
     Show();
+    CountCardPaints();
     std::array<int, 6> before{};
-    for (int p = 1; p <= 5; ++p) before[p] = card(p)->paintCount();
+    for (int p = 1; p <= 5; ++p) before[p] = paintCount(p);
 
     Click(deal());
 
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(card(p)->paintCount() - before[p], 16) << "card " << p;
+        EXPECT_EQ(paintCount(p) - before[p], 16) << "card " << p;
         EXPECT_EQ(card(p)->face(), game().handCard[p]);
         EXPECT_TRUE(card(p)->isEnabled());
     }
@@ -338,7 +347,7 @@ TEST_F(MainWindowTest, OneColumnGameEndsInWellDoneWithTheHighScoreWindow) {
     std::string title, topScore, topName;
     size_t messagesBeforeWindow = 0;
     int windowsShown = 0;
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         ++windowsShown;
         EXPECT_EQ(dialog.objectName(), QStringLiteral("hiscore"));
         EXPECT_TRUE(dialog.isVisible());
@@ -389,7 +398,7 @@ TEST_F(MainWindowTest, NewGameMidHandDropsTheHandAndShowsTheNewName) {
     Click(card(3));
 
     std::string offered;
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         auto* text = Find<QLineEdit>(dialog, QStringLiteral("nametext"));
         offered = text->text().toStdString();
         text->setText(QStringLiteral("Bob"));
@@ -419,11 +428,11 @@ TEST_F(MainWindowTest, FirstRunNeedsANameFromNewGameBeforeDealing) {
     ASSERT_FALSE(deal()->isEnabled());
 
     // Closing the dialog without OK names nobody.
-    window->setDialogHook([](QDialog& dialog) { dialog.reject(); });
+    dialogs.setHook([](QDialog& dialog) { dialog.reject(); });
     uitest::Trigger(*window, QStringLiteral("newgame"));
     EXPECT_FALSE(deal()->isEnabled());
 
-    window->setDialogHook([](QDialog& dialog) {
+    dialogs.setHook([](QDialog& dialog) {
         Find<QLineEdit>(dialog, QStringLiteral("nametext"))->setText(QStringLiteral("Cy"));
         Click(Find<QPushButton>(dialog, QStringLiteral("ok")));
     });
@@ -441,20 +450,21 @@ TEST_F(MainWindowTest, CardBackChangeRedrawsOnlyFaceDownCards) {
     Show();
     Click(deal());
     Click(card(3));
+    CountCardPaints();
     std::array<int, 6> paints{};
     std::array<int, 6> faces{};
     for (int p = 1; p <= 5; ++p) {
-        paints[p] = card(p)->paintCount();
+        paints[p] = paintCount(p);
         faces[p] = card(p)->face();
     }
 
     uitest::Trigger(*window, QStringLiteral("cback_4"));
 
     EXPECT_EQ(card(3)->backDesign(), 4);
-    EXPECT_GT(card(3)->paintCount(), paints[3]);
+    EXPECT_GT(paintCount(3), paints[3]);
     for (int p : {1, 2, 4, 5}) {
         EXPECT_EQ(card(p)->face(), faces[p]) << p;
-        EXPECT_EQ(card(p)->paintCount(), paints[p]) << p;
+        EXPECT_EQ(paintCount(p), paints[p]) << p;
     }
     for (int i = 1; i <= 7; ++i) {
         EXPECT_EQ(Find<QAction>(*window, QStringLiteral("cback_%1").arg(i))->isChecked(), i == 4);
@@ -512,7 +522,7 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindows) {
     Open();
     Show();
     std::vector<std::string> opened;
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         opened.push_back(dialog.objectName().toStdString());
         dialog.reject();
     });
@@ -538,7 +548,7 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindows) {
 TEST_F(MainWindowTest, ShowingTheWindowAgainRefreshesTheNeededFigures) {
     Open();
     Show();
-    window->setDialogHook(
+    dialogs.setHook(
         [](QDialog& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("ok"))); });
     uitest::Trigger(*window, QStringLiteral("newgame"));
     ASSERT_EQ(caption(QStringLiteral("needed_1")), "250");

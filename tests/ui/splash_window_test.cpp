@@ -94,7 +94,6 @@ TEST_F(SplashWindowTest, FirstStartWritesEveryDefault) {
     EXPECT_EQ(settings::ReadIntSetting("values", "aces", file), 50);
     EXPECT_EQ(settings::ReadIntSetting("values", "draws", file), 3);
     EXPECT_TRUE(messages.calls.empty());
-    EXPECT_TRUE(splash.appDir().isEmpty());
 }
 
 TEST_F(SplashWindowTest, LaterStartLeavesTheFileAlone) {

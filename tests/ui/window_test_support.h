@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <random>
@@ -121,5 +123,48 @@ inline void Click(QWidget* widget) {
 inline void Trigger(QObject& root, const QString& actionName) {
     if (QAction* action = root.findChild<QAction*>(actionName)) action->trigger();
 }
+
+// Acts on every modal dialog of the program once it is on screen, as a player
+// would; a dialog still open when the hook returns is closed without OK.
+class ModalDialogs : public QObject {
+  public:
+    using Hook = std::function<void(QDialog&)>;
+    ModalDialogs() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ModalDialogs() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void setHook(Hook hook) { hook_ = std::move(hook); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || event->spontaneous() || !hook_) return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog == nullptr || !dialog->testAttribute(Qt::WA_ShowModal)) return false;
+        // Once the dialog's own event loop runs, as the player sees it.
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            const Hook hook = hook_;
+            hook(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        return false;
+    }
+
+  private:
+    Hook hook_;
+};
+
+// How many times a widget has really been painted.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count_;
+        return false;
+    }
+
+  private:
+    int count_ = 0;
+};
 
 }  // namespace uitest
