@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/message_box.h"
+#include "platform/qt/card_images.h"
 #include "platform/qt/game_folder.h"
 #include "platform/qt/qt_message_box.h"
 #include "ui/main_window.h"
@@ -28,11 +29,13 @@ int main(int argc, char** argv) {
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Both windows draw their cards from it; it goes before the application does.
+    platform::CardImages images;
     std::unique_ptr<ui::MainWindow> mainWindow;
-    auto* splash = new ui::SplashWindow(settingsFile, messages);
+    auto* splash = new ui::SplashWindow(settingsFile, messages, images);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
-        mainWindow = std::make_unique<ui::MainWindow>(settingsFile);
+        mainWindow = std::make_unique<ui::MainWindow>(settingsFile, images);
         mainWindow->show();
     });
     splash->show();

@@ -21,6 +21,19 @@ QApplication& App() {
     return app;
 }
 
+platform::CardImages& Images() {
+    App();
+    static platform::CardImages* images = nullptr;
+    if (images == nullptr) {
+        images = new platform::CardImages();
+        qAddPostRoutine([] {
+            delete images;
+            images = nullptr;
+        });
+    }
+    return *images;
+}
+
 // Counts the paints a widget really gets.
 class PaintCounter : public QObject {
   public:
@@ -37,7 +50,7 @@ class PaintCounter : public QObject {
 // One card drawn through a shown picture, as each flicker frame is.
 void BM_CardPictureFrame(benchmark::State& state) {
     App();
-    ui::CardPicture picture;
+    ui::CardPicture picture(Images());
     picture.resize(71, 96);
     picture.show();
     QApplication::processEvents();  // the window must be exposed before it paints
@@ -56,7 +69,9 @@ BENCHMARK(BM_CardPictureFrame);
 // real card each, 405 pictures.
 void BM_SluggishDeal(benchmark::State& state) {
     App();
-    ui::CardPicture pictures[5];
+    ui::CardPicture pictures[5] = {ui::CardPicture(Images()), ui::CardPicture(Images()),
+                                   ui::CardPicture(Images()), ui::CardPicture(Images()),
+                                   ui::CardPicture(Images())};
     for (auto& p : pictures) {
         p.resize(71, 96);
         p.show();

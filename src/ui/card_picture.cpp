@@ -7,7 +7,8 @@
 
 namespace ui {
 
-CardPicture::CardPicture(QWidget* parent) : ClickArea(parent) {
+CardPicture::CardPicture(platform::CardImages& images, QWidget* parent)
+    : ClickArea(parent), images_(images) {
     // We fill every pixel ourselves, so the window behind need not be drawn
     // for each of the hundreds of frames of a slow deal.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,10 +29,9 @@ void CardPicture::showBack(int design) {
 void CardPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), layout::kWindowGrey);
-    platform::CardImages& images = platform::CardImages::Shared();
     const qreal dpr = devicePixelRatioF();
     const QPixmap pixmap =
-        face_ != 0 ? images.face(face_, size(), dpr) : images.back(back_, size(), dpr);
+        face_ != 0 ? images_.face(face_, size(), dpr) : images_.back(back_, size(), dpr);
     if (!pixmap.isNull()) painter.drawPixmap(0, 0, pixmap);
 }
 

@@ -2,6 +2,10 @@
 
 #include "ui/click_area.h"
 
+namespace platform {
+class CardImages;
+}
+
 namespace ui {
 
 // One of the five card pictures of the table. It shows a face or a back and
@@ -12,7 +16,8 @@ class CardPicture : public ClickArea {
     Q_OBJECT
 
   public:
-    explicit CardPicture(QWidget* parent = nullptr);
+    // Draws its pictures from `images`, which must outlive it.
+    explicit CardPicture(platform::CardImages& images, QWidget* parent = nullptr);
 
     void showFace(int card);    // 1..52
     void showBack(int design);  // 1..7
@@ -26,6 +31,7 @@ class CardPicture : public ClickArea {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    platform::CardImages& images_;
     int face_ = 0;
     int back_ = 0;
 };

@@ -139,8 +139,9 @@ const char* const kColumnCaptions[] = {"One", "Two", "Three"};
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& settingsFile, platform::MessageBoxPort* messages,
-                       game::RandomSource* random, QWidget* parent)
+MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images,
+                       platform::MessageBoxPort* messages, game::RandomSource* random,
+                       QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
@@ -159,7 +160,7 @@ MainWindow::MainWindow(const QString& settingsFile, platform::MessageBoxPort* me
     game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random,
                                          settingsFile.toStdString());
 
-    buildTable();
+    buildTable(images);
     buildMenus();
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
@@ -169,7 +170,7 @@ MainWindow::MainWindow(const QString& settingsFile, platform::MessageBoxPort* me
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildTable() {
+void MainWindow::buildTable(platform::CardImages& images) {
     auto* table = new Table(this);
     table->setObjectName(QStringLiteral("table"));
     table->setFixedSize(Px(this, kClientWidth), Px(this, kClientHeight));
@@ -218,7 +219,7 @@ void MainWindow::buildTable() {
     grandtot_->setCaption(QStringLiteral("0"));
 
     for (int p = 1; p <= 5; ++p) {
-        auto* picture = new CardPicture(table);
+        auto* picture = new CardPicture(images, table);
         picture->setObjectName(QStringLiteral("card_%1").arg(p));
         Place(picture, 225 + 1200 * (p - 1), kCardTop, kCardWidth, kCardHeight);
         picture->setEnabled(false);

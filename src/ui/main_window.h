@@ -20,8 +20,9 @@ struct PanelState;
 }  // namespace game
 
 namespace platform {
+class CardImages;
 class SoundPlayer;
-}
+}  // namespace platform
 
 namespace ui {
 
@@ -36,10 +37,12 @@ class MainWindow : public QMainWindow, private game::Ports {
 
   public:
     // Runs the window's Load: options, check marks, the sheet, the name.
+    // The cards are drawn from `images`, which must outlive the window.
     // `messages` and `random` replace the real message boxes and the clock-seeded
     // generator (tests); the window does not take them over.
-    explicit MainWindow(const QString& settingsFile, platform::MessageBoxPort* messages = nullptr,
-                        game::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    MainWindow(const QString& settingsFile, platform::CardImages& images,
+               platform::MessageBoxPort* messages = nullptr, game::RandomSource* random = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     game::Game& game() { return *game_; }
@@ -65,7 +68,7 @@ class MainWindow : public QMainWindow, private game::Ports {
     std::string CurrentDate() override;
     std::string CurrentTime() override;
 
-    void buildTable();
+    void buildTable(platform::CardImages& images);
     void buildMenus();
     void placeWindow();
 

@@ -63,7 +63,7 @@ QPixmap NewArt(QSize logical, qreal dpr) {
 }
 
 // King of diamonds under the four aces, fanned from a point below the hand.
-QPixmap DrawHand(QSize size, qreal dpr) {
+QPixmap DrawHand(platform::CardImages& images, QSize size, qreal dpr) {
     QPixmap art = NewArt(size, dpr);
     const int cards[] = {26, 1, 14, 27, 40};
     const qreal angles[] = {-24, -12, 0, 12, 24};
@@ -84,7 +84,6 @@ QPixmap DrawHand(QSize size, qreal dpr) {
     QPainter p(&art);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     qreal renderDpr = dpr * 2;  // rotated pictures stay sharp when drawn from a finer image
-    auto& images = platform::CardImages::Shared();
     QSize faceSize = (card * scale).toSize();
     for (int i = 0; i < 5; ++i) {
         QTransform t = QTransform().rotate(angles[i]) * fit;
@@ -144,7 +143,7 @@ QLabel* NewPicture(QWidget* parent, const char* name) {
 }  // namespace
 
 SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
-                           QWidget* parent)
+                           platform::CardImages& images, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("splash"));
     setWindowTitle(QStringLiteral(" "));
@@ -169,7 +168,7 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
 
     const qreal scale = layout::ArtScale(this);
     const qreal dpr = devicePixelRatioF();
-    cards_->setPixmap(DrawHand((QSizeF(kCardsArt) * scale).toSize(), dpr));
+    cards_->setPixmap(DrawHand(images, (QSizeF(kCardsArt) * scale).toSize(), dpr));
     cap_->setPixmap(DrawCaption((QSizeF(kCapArt) * scale).toSize(), dpr));
     title_->setPixmap(DrawTitle((QSizeF(kTitleArt) * scale).toSize(), dpr));
 

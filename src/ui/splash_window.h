@@ -7,8 +7,9 @@ class QLabel;
 class QTimer;
 
 namespace platform {
+class CardImages;
 class MessageBoxPort;
-}
+}  // namespace platform
 
 namespace ui {
 
@@ -20,9 +21,10 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Records the settings file and writes every default on a first start.
+    // Writes every default to the settings file on a first start; draws its
+    // hand from `images`.
     SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
-                 QWidget* parent = nullptr);
+                 platform::CardImages& images, QWidget* parent = nullptr);
 
     // One tick of the animation; Timer1 calls it every 5 ms.
     void OnSplashTimer();

@@ -38,7 +38,8 @@ class MainWindowTest : public ::testing::Test {
         Construct();
     }
     void Construct() {
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), &messages, &random);
+        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
+                                                  &messages, &random);
     }
     void Show() {
         window->show();

@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class SplashWindowTest : public ::testing::Test {
 };
 
 TEST_F(SplashWindowTest, SlidesInAndHandsOverAtTick152) {
-    ui::SplashWindow splash(iniPath(), messages);
+    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
     QSignalSpy handOver(&splash, &ui::SplashWindow::handOver);
     EXPECT_EQ(splash.capLeft(), -2355);
     EXPECT_EQ(splash.titleLeft(), 2790);
@@ -68,7 +69,7 @@ TEST_F(SplashWindowTest, SlidesInAndHandsOverAtTick152) {
 }
 
 TEST_F(SplashWindowTest, TimerDrivesTheAnimationOnceShown) {
-    ui::SplashWindow splash(iniPath(), messages);
+    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
     auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 5);
@@ -86,7 +87,7 @@ TEST_F(SplashWindowTest, TimerDrivesTheAnimationOnceShown) {
 }
 
 TEST_F(SplashWindowTest, FirstStartWritesEveryDefault) {
-    ui::SplashWindow splash(iniPath(), messages);
+    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
     const std::string file = dir.file("FIVELET.INI");
     EXPECT_FALSE(settings::IsFirstStart(file));
     EXPECT_EQ(settings::ReadIntSetting("configuration", "dealspeed", file), 3);
@@ -99,7 +100,7 @@ TEST_F(SplashWindowTest, FirstStartWritesEveryDefault) {
 TEST_F(SplashWindowTest, LaterStartLeavesTheFileAlone) {
     const std::string before = "[values]\r\naces=75\r\n";
     dir.Write("FIVELET.INI", before);
-    ui::SplashWindow splash(iniPath(), messages);
+    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
     EXPECT_EQ(dir.Read("FIVELET.INI"), before);
 }
 

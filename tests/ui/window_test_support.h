@@ -20,6 +20,7 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "platform/qt/card_images.h"
 #include "settings/settings.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
@@ -56,6 +57,20 @@ class FixedRandom : public game::RandomSource {
     void Reseed() override {}
     double Next() override { return 0.5; }
 };
+
+// One picture cache for all the window tests, as the program has one.
+inline platform::CardImages& Images() {
+    static platform::CardImages* images = nullptr;
+    if (images == nullptr) {
+        images = new platform::CardImages();
+        // Pixmaps go before the application object does.
+        qAddPostRoutine([] {
+            delete images;
+            images = nullptr;
+        });
+    }
+    return *images;
+}
 
 using Config = std::vector<std::pair<std::string, std::string>>;
 

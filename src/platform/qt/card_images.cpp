@@ -78,8 +78,6 @@ QPixmap NewPixmap(QSize logicalSize, qreal dpr) {
 const char* const kPreferredDecks[] = {"paris.svgz",   "anglo.svgz",        "anglo_modern.svgz",
                                        "plastic.svgz", "neoclassical.svgz", "ornamental.svgz"};
 
-CardImages* sharedImages = nullptr;
-
 // Some decks use features Qt Svg lacks and it says so for every element; a
 // deck we cannot use is quietly replaced by our own faces instead.
 QLoggingCategory::CategoryFilter previousFilter = nullptr;
@@ -168,18 +166,6 @@ bool CardImages::hasDeck() const { return renderer_ != nullptr; }
 QString CardImages::FindDeck() {
     const QStringList candidates = DeckCandidates();
     return candidates.isEmpty() ? QString() : candidates.first();
-}
-
-CardImages& CardImages::Shared() {
-    if (sharedImages == nullptr) {
-        sharedImages = new CardImages();
-        // Pixmaps go before the application object does.
-        qAddPostRoutine([] {
-            delete sharedImages;
-            sharedImages = nullptr;
-        });
-    }
-    return *sharedImages;
 }
 
 // The card in the deck's aspect ratio, centred in the picture, on whole device

@@ -48,9 +48,6 @@ class CardImages {
     // Looks in $XDG_DATA_DIRS/aisleriot/cards, /usr/local/share and /usr/share.
     static QString FindDeck();
 
-    // One shared instance for the windows of the program.
-    static CardImages& Shared();
-
   private:
     struct SizeKey {
         int width;
