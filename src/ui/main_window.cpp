@@ -18,6 +18,7 @@
 #include "game/random.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/sound_player.h"
+#include "ui/accessibility.h"
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
@@ -160,10 +161,13 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
     game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random,
                                          settingsFile.toStdString());
 
+    // Before any control exists: the first event about one fixes its interface.
+    accessibility::Install();
     buildTable(images);
     buildMenus();
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
+    description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
 
     handle([this] { game_->OnMainWindowLoad(); });
 }
@@ -406,6 +410,7 @@ void MainWindow::mirror() {
     for (int i = 1; i <= 7; ++i) cback_[i]->setChecked(g.cbackChecked[i]);
     for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
     soundAction_->setChecked(g.soundChecked);
+    if (description_) description_->update(g);
 }
 
 // ---- game::Ports ------------------------------------------------------------

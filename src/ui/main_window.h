@@ -28,6 +28,9 @@ namespace ui {
 
 class CardPicture;
 class Panel3D;
+namespace accessibility {
+class TableDescription;
+}
 
 // The window the whole game is played in. It owns the game, forwards every
 // click and menu choice to its handler and then shows what the game holds;
@@ -99,6 +102,8 @@ class MainWindow : public QMainWindow, private game::Ports {
     std::array<QAction*, 8> cback_{};
     std::array<QAction*, 6> dspeed_{};
     QAction* soundAction_ = nullptr;
+
+    std::unique_ptr<accessibility::TableDescription> description_;
 };
 
 }  // namespace ui

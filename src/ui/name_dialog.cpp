@@ -34,6 +34,8 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout::Place(label, 600, 150, 2040, 540);
     layout::FitToWidth(label);
+    // A screen reader names the box after its label.
+    label->setBuddy(nametext_);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));

@@ -1,5 +1,6 @@
 #include "ui/panel3d.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
 namespace ui {
@@ -26,6 +27,10 @@ void Panel3D::setTextColor(const QColor& color) {
     if (color == textColor_) return;
     textColor_ = color;
     update();
+}
+
+bool Panel3D::hasClickHandler() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Panel3D::clicked));
 }
 
 QSize Panel3D::sizeHint() const {

@@ -28,6 +28,10 @@ class Panel3D : public ClickArea {
 
     QSize sizeHint() const override;
 
+    // Whether anything listens to clicked(): a screen reader is offered a
+    // press only on panels that do something when pressed.
+    bool hasClickHandler() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
