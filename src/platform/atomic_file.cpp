@@ -1,42 +1,83 @@
 #include "platform/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <map>
 
 #ifdef _WIN32
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
 namespace platform {
 
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// ".hi1.dat.tmp": the start of every temporary file a save of `path` makes.
+std::string TempPrefix(const std::string& path) { return "." + BaseOf(path) + ".tmp"; }
+
+void SetError(std::string* error, const std::string& what, int code) {
+    if (error != nullptr) *error = what + ": " + std::strerror(code);
+}
+
+}  // namespace
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    bytes = std::move(content);
-    return true;
+    return ReadRegularFile(path, bytes) == ReadResult::kRead;
 }
 
 #ifdef _WIN32
 
-// std::filesystem::rename replaces an existing file there (MoveFileEx), which is
-// as close to an atomic replacement as the platform offers.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+ReadResult ReadRegularFile(const std::string& path, std::string& bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (st.type() == fs::file_type::not_found) return ReadResult::kMissing;
+    if (ec || st.type() != fs::file_type::regular) return ReadResult::kUnreadable;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ReadResult::kUnreadable;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return ReadResult::kUnreadable;
+    bytes = std::move(content);
+    return ReadResult::kRead;
+}
+
+FolderLock::FolderLock(const std::string&, int) : held_(true) {}
+FolderLock::~FolderLock() = default;
+
+namespace {
+
+bool WriteUnlocked(const std::string& path, std::string_view bytes, std::string* error) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     std::error_code ec;
-    if (fs::exists(target, ec) &&
-        (fs::status(target, ec).permissions() & fs::perms::owner_write) == fs::perms::none) {
+    const fs::file_status st = fs::symlink_status(target, ec);
+    if (st.type() != fs::file_type::not_found && st.type() != fs::file_type::regular &&
+        st.type() != fs::file_type::symlink) {
+        if (error) *error = "cannot write " + path + ": not a plain file";
+        return false;
+    }
+    if (st.type() == fs::file_type::regular &&
+        (st.permissions() & fs::perms::owner_write) == fs::perms::none) {
         if (error) *error = "cannot write " + path + ": the file is read-only";
         return false;
     }
@@ -62,30 +103,121 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+}  // namespace
+
+int RemoveStaleTempFiles(const std::string&) { return 0; }
+
+FileStamp StampOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    FileStamp stamp;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) return stamp;
+    stamp.exists = true;
+    stamp.size = static_cast<long long>(size);
+    stamp.modifiedNs = fs::last_write_time(path, ec).time_since_epoch().count();
+    return stamp;
+}
+
+bool IsRecent(const FileStamp&) { return true; }
+
 #else
+
+ReadResult ReadRegularFile(const std::string& path, std::string& bytes) {
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnreadable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadResult::kUnreadable;
+    }
+    std::string content;
+    content.reserve(static_cast<size_t>(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return ReadResult::kUnreadable;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(content);
+    return ReadResult::kRead;
+}
 
 namespace {
 
-void SetError(std::string* error, const std::string& what, int code) {
-    if (error != nullptr) *error = what + ": " + std::strerror(code);
+struct HeldLock {
+    int fd = -1;
+    int depth = 0;
+};
+
+// Keyed by the folder's device and inode. flock() conflicts between two
+// descriptors of one process too, so a nested lock must reuse the first.
+std::map<std::string, HeldLock>& HeldLocks() {
+    static std::map<std::string, HeldLock> held;
+    return held;
 }
 
-// Writing through a symbolic link must replace the file it points to, not the link.
-std::string ResolveTarget(const std::string& path) {
+}  // namespace
+
+FolderLock::FolderLock(const std::string& path, int waitMs) {
+    const std::string dir = DirectoryOf(path);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // no folder: the write that follows fails on its own
     struct stat st {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved) != nullptr) return resolved;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return;
     }
-    return path;
+    key_ = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    auto found = HeldLocks().find(key_);
+    if (found != HeldLocks().end()) {
+        ::close(fd);
+        ++found->second.depth;
+        held_ = true;
+        return;
+    }
+    // Saves take milliseconds; a copy that holds the lock much longer is stuck.
+    int waited = 0;
+    int pause = 1;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            key_.clear();
+            return;
+        }
+        if (waited >= waitMs) {
+            ::close(fd);
+            key_.clear();
+            return;
+        }
+        const timespec nap{0, pause * 1000000L};
+        ::nanosleep(&nap, nullptr);
+        waited += pause;
+        if (pause < 16) pause *= 2;
+    }
+    fd_ = fd;
+    held_ = true;
+    HeldLocks()[key_] = HeldLock{fd, 1};
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+FolderLock::~FolderLock() {
+    if (!held_ || key_.empty()) return;
+    auto found = HeldLocks().find(key_);
+    if (found == HeldLocks().end()) return;
+    if (--found->second.depth > 0) return;
+    ::close(found->second.fd);  // closing the last descriptor releases the lock
+    HeldLocks().erase(found);
 }
+
+namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
@@ -102,18 +234,21 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string target = ResolveTarget(path);
-
+bool WriteUnlocked(const std::string& target, std::string_view bytes, std::string* error) {
+    // The path as given is replaced: a link is swapped for a file of our own,
+    // so nothing it pointed at is ever written.
+    struct stat old {};
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    const bool regular = exists && S_ISREG(old.st_mode);
+    if (exists && !regular && !S_ISLNK(old.st_mode)) {
+        SetError(error, "cannot write " + target, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
     // Renaming over a file ignores its read-only flag; a player who protected a file
     // means it to stay as it is.
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    // The mode bits are looked at too, so the flag also holds for the superuser.
-    if (exists) {
+    if (regular) {
         int code = 0;
+        // The mode bits are looked at too, so the flag also holds for the superuser.
         if ((old.st_mode & 0222) == 0)
             code = EACCES;
         else if (::access(target.c_str(), W_OK) != 0)
@@ -125,13 +260,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
 
     const std::string dir = DirectoryOf(target);
-    const std::string base = target.substr(target.find_last_of('/') + 1);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp =
-            dir + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = dir + "/" + TempPrefix(target) + std::to_string(::getpid()) + "_" +
+               std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -148,7 +282,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         return false;
     };
 
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
+    if (regular) (void)::fchmod(fd, old.st_mode & 07777);
     if (!WriteAll(fd, bytes)) return fail("cannot write " + target);
     if (::fsync(fd) != 0) return fail("cannot write " + target);
     const int closed = ::close(fd);
@@ -165,6 +299,80 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+}  // namespace
+
+FileStamp StampOf(const std::string& path) {
+    FileStamp stamp;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<long long>(st.st_dev);
+    stamp.inode = static_cast<long long>(st.st_ino);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.modifiedNs = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.changedNs = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+bool IsRecent(const FileStamp& stamp) {
+    if (!stamp.exists) return false;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long nowNs = now.tv_sec * 1000000000LL + now.tv_nsec;
+    // File times advance in coarse ticks of a few milliseconds; two seconds is ample.
+    constexpr long long kMarginNs = 2000000000LL;
+    return std::max(stamp.modifiedNs, stamp.changedNs) > nowNs - kMarginNs;
+}
+
+int RemoveStaleTempFiles(const std::string& path) {
+    // A save in progress holds the lock, so under it every temporary file is stale.
+    FolderLock lock(path, 200);
+    if (!lock.held()) return 0;
+    const std::string dir = DirectoryOf(path);
+    const std::string prefix = TempPrefix(path);
+    DIR* folder = ::opendir(dir.c_str());
+    if (folder == nullptr) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string full = dir + "/" + name;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(full.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(folder);
+    return removed;
+}
+
 #endif
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    FolderLock lock(path);
+    return WriteUnlocked(path, bytes, error);
+}
+
+bool UpdateFileAtomically(const std::string& path,
+                          const std::function<bool(std::string& bytes)>& change,
+                          std::string* error) {
+    FolderLock lock(path);
+    std::string bytes;
+    const ReadResult read = ReadRegularFile(path, bytes);
+    if (read == ReadResult::kUnreadable) {
+        // A link is replaced, not read: it starts from nothing like a missing file.
+        bool link = false;
+#ifndef _WIN32
+        struct stat st {};
+        link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+#endif
+        if (!link) {
+            SetError(error, "cannot read " + path, EINVAL);
+            return false;
+        }
+    }
+    if (read != ReadResult::kRead) bytes.clear();
+    if (!change(bytes)) return false;
+    return WriteUnlocked(path, bytes, error);
+}
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/ini.h"
 
 #include <climits>
-#include <filesystem>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -228,16 +227,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName) {
-    std::string bytes;
-    if (!ReadWholeFile(fileName, bytes)) {
-        // Only a file that is not there yet may start empty; one we cannot read must
-        // not be replaced by a file holding just this key.
-        std::error_code ec;
-        if (std::filesystem::exists(fileName, ec) || ec) return false;
-        bytes.clear();
-    }
-    if (!SetValue(bytes, section, key, value)) return false;
-    return WriteFileAtomically(fileName, bytes);
+    // Reloaded under the lock, so a key another copy of the game wrote meanwhile stays.
+    return UpdateFileAtomically(fileName, [&](std::string& bytes) {
+        return SetValue(bytes, section, key, value);
+    });
 }
 
 bool HasKey(const std::string& section, const std::string& key, const std::string& fileName) {

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "support/temp_dir.h"
 
+using platform::ReadRegularFile;
+using platform::ReadResult;
 using platform::ReadWholeFile;
+using platform::UpdateFileAtomically;
 using platform::WriteFileAtomically;
 using testsupport::TempDir;
 
@@ -44,13 +50,14 @@ TEST(AtomicFile, KeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST(AtomicFile, WritesThroughASymbolicLink) {
+TEST(AtomicFile, ReplacesASymbolicLinkAndNeverWritesThroughIt) {
     TempDir dir;
     dir.Write("real.ini", "old");
     std::filesystem::create_symlink(dir.file("real.ini"), dir.file("link.ini"));
     ASSERT_TRUE(WriteFileAtomically(dir.file("link.ini"), "new"));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.ini")));
-    EXPECT_EQ(dir.Read("real.ini"), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("link.ini")));
+    EXPECT_EQ(dir.Read("link.ini"), "new");
+    EXPECT_EQ(dir.Read("real.ini"), "old");
 }
 
 TEST(AtomicFile, FailuresGiveAReasonAndKeepTheOldFile) {
@@ -77,6 +84,125 @@ TEST(AtomicFile, ReadOfMissingFileFails) {
     std::string read = "untouched";
     EXPECT_FALSE(ReadWholeFile(dir.file("none"), read));
     EXPECT_EQ(read, "untouched");
+}
+
+// What stands where a file should be is read only when it is a plain file,
+// and reading never blocks.
+TEST(AtomicFile, ReadsOnlyRegularFiles) {
+    TempDir dir;
+    dir.Write("real", "bytes");
+    std::filesystem::create_directory(dir.file("folder"));
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.file("real"), dir.file("link"));
+    std::string read = "untouched";
+    EXPECT_EQ(ReadRegularFile(dir.file("real"), read), ReadResult::kRead);
+    EXPECT_EQ(read, "bytes");
+    read = "untouched";
+    for (const char* name : {"folder", "pipe", "link"})
+        EXPECT_EQ(ReadRegularFile(dir.file(name), read), ReadResult::kUnreadable) << name;
+    EXPECT_EQ(ReadRegularFile(dir.file("none"), read), ReadResult::kMissing);
+    EXPECT_EQ(read, "untouched");
+}
+
+TEST(AtomicFile, RefusesToReplaceAPipe) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("hi1.dat").c_str(), 0600), 0);
+    std::string reason;
+    EXPECT_FALSE(WriteFileAtomically(dir.file("hi1.dat"), "x", &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+TEST(AtomicFile, UpdateNeverReplacesAFileItCannotRead) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("FIVELET.INI"));
+    bool called = false;
+    EXPECT_FALSE(UpdateFileAtomically(dir.file("FIVELET.INI"), [&](std::string&) {
+        called = true;
+        return true;
+    }));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("FIVELET.INI")));
+}
+
+// Two processes appending to one file at the same moment: each reload, change
+// and rename runs under the lock, so no line is lost.
+TEST(AtomicFile, SimultaneousUpdatesFromTwoProcessesAreAllKept) {
+    TempDir dir;
+    const std::string path = dir.file("hi1.dat");
+    constexpr int kEach = 150;
+    auto append = [&](char tag) {
+        for (int i = 0; i < kEach; ++i)
+            UpdateFileAtomically(path, [&](std::string& bytes) {
+                bytes += tag;
+                return true;
+            });
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        append('b');
+        ::_exit(0);
+    }
+    append('a');
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string bytes = dir.Read("hi1.dat");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'a'), kEach);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'b'), kEach);
+}
+
+TEST(AtomicFile, LockIsReentrantAndWaitsOnlySoLong) {
+    TempDir dir;
+    const std::string path = dir.file("FIVELET.INI");
+    {
+        platform::FolderLock outer(path);
+        ASSERT_TRUE(outer.held());
+        // A save made while the same process holds the lock does not wait for itself.
+        EXPECT_TRUE(WriteFileAtomically(path, "x"));
+    }
+
+    // Another process holding it: the wait ends, without the lock.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::FolderLock other(path);
+        (void)!::write(ready[1], "x", 1);
+        ::usleep(2000000);
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    {
+        platform::FolderLock blocked(path, 50);
+        EXPECT_FALSE(blocked.held());
+        // The save still happens rather than freezing the game.
+        EXPECT_TRUE(WriteFileAtomically(dir.file("other"), "y"));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // The lock goes with the process that held it.
+    platform::FolderLock after(path, 1000);
+    EXPECT_TRUE(after.held());
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(AtomicFile, StaleTemporaryFilesOfThatNameAreRemoved) {
+    TempDir dir;
+    dir.Write("hi1.dat", "table");
+    dir.Write(".hi1.dat.tmp4242_0", "half a tab");
+    dir.Write(".hi1.dat.tmp17_3", "");
+    dir.Write(".hi2.dat.tmp17_3", "another file's");
+    dir.Write("hi1.dat.tmp", "not ours");
+    EXPECT_EQ(platform::RemoveStaleTempFiles(dir.file("hi1.dat")), 2);
+    EXPECT_EQ(dir.Read("hi1.dat"), "table");
+    EXPECT_TRUE(dir.Exists(".hi2.dat.tmp17_3"));
+    EXPECT_TRUE(dir.Exists("hi1.dat.tmp"));
+    EXPECT_EQ(EntriesIn(dir.path()), 3);
 }
 
 }  // namespace
