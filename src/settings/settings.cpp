@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/ini.h"
+#include "settings/settings_file.h"
 
 namespace settings {
 
@@ -36,9 +39,11 @@ constexpr ConfigKeyInfo kConfigKeys[] = {
 constexpr int kDefaultsOrder[kValueCount] = {2, 3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                              1, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
+constexpr size_t kMaxTextRead = 254;
+
 int ReadOption(const char* key, int low, int high, int fallback, const std::string& fileName) {
-    // Integer reads never give a negative number, so -1 marks a missing key.
-    const int v = platform::ini::GetPrivateProfileInt(kConfiguration, key, -1, fileName);
+    const auto value = SettingsFile::At(fileName).Find(kConfiguration, key);
+    const int v = value ? platform::ini::ParseUnsigned(*value) : -1;
     return (v < low || v > high) ? fallback : v;
 }
 
@@ -61,10 +66,11 @@ ValueTable DefaultValueTable() {
 void ReadSetting(const std::string& section, const std::string& key, int intFallback,
                  const std::string& textFallback, std::string& textResult, int& modeAndIntResult,
                  const std::string& fileName) {
+    const auto value = SettingsFile::At(fileName).Find(section, key);
     if (modeAndIntResult != 0) {
-        modeAndIntResult = platform::ini::GetPrivateProfileInt(section, key, intFallback, fileName);
+        modeAndIntResult = value ? platform::ini::ParseUnsigned(*value) : intFallback;
     } else {
-        textResult = platform::ini::GetPrivateProfileString(section, key, textFallback, fileName);
+        textResult = value ? value->substr(0, kMaxTextRead) : textFallback;
     }
 }
 
@@ -86,24 +92,34 @@ std::string ReadTextSetting(const std::string& section, const std::string& key,
 
 bool WriteSetting(const std::string& section, const std::string& fileName, const std::string& key,
                   const std::string& value, platform::MessageBoxPort& messages) {
-    if (platform::ini::WritePrivateProfileString(section, key, value, fileName)) return true;
+    if (SettingsFile::At(fileName).Write(section, key, value)) return true;
     messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
     return false;
 }
 
-void WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages) {
+bool WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages) {
+    std::vector<Setting> defaults;
     for (const ConfigKeyInfo& k : kConfigKeys)
-        WriteSetting(kConfiguration, fileName, k.key, k.defaultText, messages);
+        defaults.push_back({kConfiguration, k.key, k.defaultText});
     for (int index : kDefaultsOrder)
-        WriteSetting(kValues, fileName, ValueKey(index), ValueDefault(index), messages);
+        defaults.push_back({kValues, ValueKey(index), ValueDefault(index)});
+    // One replacement of the file, and one message when it fails: the game
+    // then plays on with the defaults held in memory.
+    if (SettingsFile::At(fileName).Write(defaults)) return true;
+    messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
+    return false;
 }
 
 bool IsFirstStart(const std::string& fileName) {
     for (const ConfigKeyInfo& k : kConfigKeys)
-        if (platform::ini::HasKey(kConfiguration, k.key, fileName)) return false;
+        if (SettingsFile::At(fileName).Find(kConfiguration, k.key)) return false;
     for (int index = 1; index <= kValueCount; ++index)
-        if (platform::ini::HasKey(kValues, ValueKey(index), fileName)) return false;
+        if (SettingsFile::At(fileName).Find(kValues, ValueKey(index))) return false;
     return true;
+}
+
+int RemoveStaleTempFiles(const std::string& fileName) {
+    return platform::RemoveStaleTempFiles(fileName);
 }
 
 void LoadValueTable(ValueTable& table, const std::string& fileName) {

@@ -66,11 +66,17 @@ std::string ReadTextSetting(const std::string& section, const std::string& key,
 bool WriteSetting(const std::string& section, const std::string& fileName, const std::string& key,
                   const std::string& value, platform::MessageBoxPort& messages);
 
-// The 28 keys with their default texts, in the order a first start writes them.
-void WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages);
+// The 28 keys with their default texts, as writing them in a first start's
+// order leaves the file, in one replacement of it. A failure is shown once and
+// the defaults are kept in memory; returns whether the file was written.
+bool WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages);
 
 // True when the file holds none of the game's settings yet.
 bool IsFirstStart(const std::string& fileName);
+
+// Removes what writes of the file that were cut short left behind; for the start
+// of the program. Returns how many files went.
+int RemoveStaleTempFiles(const std::string& fileName);
 
 // Largest number LoadValueTable stores. A hand-edited file may hold any digits; capping
 // them here keeps every sum of the score sheet far inside 32 bits.

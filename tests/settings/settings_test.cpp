@@ -1,7 +1,9 @@
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/ini.h"
@@ -171,8 +173,52 @@ TEST_F(SettingsFile, FailedWriteShowsTheErrorOnceAndCarriesOn) {
               (ScriptedMessageBox::Call{"Error updating INI file!", "ERROR!", 16}));
 
     messages.calls.clear();
-    WriteAllDefaults(nowhere, messages);
-    EXPECT_EQ(messages.calls.size(), 28u);
+    EXPECT_FALSE(WriteAllDefaults(nowhere, messages));
+    EXPECT_EQ(messages.calls.size(), 1u);
+}
+
+// A first start that cannot write the file: one message, and the game goes on
+// with every default, not with zeros.
+TEST_F(SettingsFile, FailedFirstStartPlaysOnWithTheDefaultsInMemory) {
+    const std::string nowhere = dir.file("missing/FIVELET.INI");
+    ASSERT_TRUE(IsFirstStart(nowhere));
+    EXPECT_FALSE(WriteAllDefaults(nowhere, messages));
+    EXPECT_EQ(messages.calls.size(), 1u);
+    ValueTable table;
+    LoadValueTable(table, nowhere);
+    EXPECT_EQ(table, DefaultValueTable());
+    EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", nowhere), "");
+    EXPECT_EQ(ReadDealSpeed(nowhere), 3);
+    EXPECT_FALSE(IsFirstStart(nowhere));
+}
+
+// Something that is not a file where the settings file should be reads as a
+// missing file and is never replaced.
+TEST_F(SettingsFile, AFolderOrPipeInPlaceOfTheFileReadsAsMissing) {
+    for (const char* kind : {"folder", "pipe"}) {
+        testsupport::TempDir place;
+        const std::string path = place.file("FIVELET.INI");
+        if (std::string(kind) == "folder")
+            std::filesystem::create_directory(path);
+        else
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        EXPECT_TRUE(IsFirstStart(path)) << kind;
+        EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "noname", path), "noname") << kind;
+        messages.calls.clear();
+        EXPECT_FALSE(WriteSetting(kConfiguration, path, "columns", " 2", messages)) << kind;
+        EXPECT_EQ(messages.calls.size(), 1u) << kind;
+    }
+}
+
+// The file is read once and kept, but a change on disk is still seen.
+TEST_F(SettingsFile, AChangeOnDiskIsReadAgain) {
+    dir.Write("FIVELET.INI", "[values]\r\naces=50\r\n");
+    ValueTable table;
+    LoadValueTable(table, ini);
+    EXPECT_EQ(table[kAce], 50);
+    dir.Write("FIVELET.INI", "[values]\r\naces=75\r\n");
+    LoadValueTable(table, ini);
+    EXPECT_EQ(table[kAce], 75);
 }
 
 TEST(SettingsText, SignedNumberText) {
