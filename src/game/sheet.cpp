@@ -5,7 +5,6 @@
 
 #include "game/game.h"
 #include "game/saturate.h"
-#include "platform/atomic_file.h"
 
 namespace game {
 
@@ -165,25 +164,10 @@ void Game::OnBoxClick(int boxNumber) {
 }
 
 void Game::InsertHighScore() {
-    highscores::HighScoreTable& t = highScoreTables[columnCount];
-    // Take the file as it is now, so that another copy of the game that
-    // finished since our last load keeps its entry. An unreadable file
-    // leaves the table as last loaded rather than wiping it.
-    std::string bytes;
-    if (platform::ReadWholeFile(highscores::HighScoreFileName(columnCount, appDir), bytes)) {
-        t = highscores::ParseHighScoreFile(bytes);
-    }
-    if (grandTotal <= highscores::ScoreValue(t[10].score)) return;
-    t[10] = {settings::SignedText(grandTotal), playerName, ports_.CurrentDate(),
-             ports_.CurrentTime()};
-    for (int i = 9; i >= 1; --i) {
-        for (int j = 1; j <= i; ++j) {
-            if (highscores::ScoreValue(t[j].score) < highscores::ScoreValue(t[j + 1].score)) {
-                std::swap(t[j], t[j + 1]);
-            }
-        }
-    }
-    highscores::SaveHighScoreTable(highScoreTables, columnCount, ports_, appDir);
+    highscores::InsertHighScore(
+        highScoreTables, columnCount,
+        {settings::SignedText(grandTotal), playerName, ports_.CurrentDate(), ports_.CurrentTime()},
+        ports_, appDir);
 }
 
 void Game::GameOver() {

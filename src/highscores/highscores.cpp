@@ -113,14 +113,18 @@ std::string BaseName(int columns) {
     }
 }
 
+void TellNotSaved(int columns, const std::string& reason, platform::MessageBoxPort& messages) {
+    messages.MessageBox("Could not save the high scores to " + BaseName(columns) + ":\n" + reason,
+                        "Fivelet", platform::kStyleExclamation);
+}
+
 bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPort& messages,
                 const std::string& appDir) {
     std::string reason;
     if (platform::WriteFileAtomically(HighScoreFileName(columns, appDir),
                                       FormatHighScoreFile(table), &reason))
         return true;
-    messages.MessageBox("Could not save the high scores to " + BaseName(columns) + ":\n" + reason,
-                        "Fivelet", platform::kStyleExclamation);
+    TellNotSaved(columns, reason, messages);
     return false;
 }
 
@@ -184,12 +188,49 @@ std::string FormatHighScoreFile(const HighScoreTable& table) {
     return out;
 }
 
+bool EnterScore(HighScoreTable& t, const HighScoreEntry& entry) {
+    if (ScoreValue(entry.score) <= ScoreValue(t[kEntries].score)) return false;
+    t[kEntries] = entry;
+    for (int i = kEntries - 1; i >= 1; --i) {
+        for (int j = 1; j <= i; ++j) {
+            if (ScoreValue(t[j].score) < ScoreValue(t[j + 1].score)) std::swap(t[j], t[j + 1]);
+        }
+    }
+    return true;
+}
+
 void LoadHighScoreTables(HighScoreTables& tables, const std::string& appDir) {
     for (int c = 1; c <= 3; ++c) {
         std::string bytes;
         if (!platform::ReadWholeFile(HighScoreFileName(c, appDir), bytes)) bytes.clear();
         tables[c] = ParseHighScoreFile(bytes);
+        for (const HighScoreEntry& e : tables.unsaved(c)) EnterScore(tables[c], e);
     }
+}
+
+InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighScoreEntry& entry,
+                             platform::MessageBoxPort& messages, const std::string& appDir) {
+    if (columns < 1 || columns > 3) return InsertResult::kNotEntered;
+    const std::string path = HighScoreFileName(columns, appDir);
+    std::string reason;
+    {
+        // Reload, enter and save as one step against other copies of the game;
+        // the player hears of a failure once the lock is given back.
+        platform::FolderLock lock(path);
+        std::string bytes;
+        if (platform::ReadWholeFile(path, bytes)) {
+            tables[columns] = ParseHighScoreFile(bytes);
+            for (const HighScoreEntry& e : tables.unsaved(columns)) EnterScore(tables[columns], e);
+        }
+        if (!EnterScore(tables[columns], entry)) return InsertResult::kNotEntered;
+        if (platform::WriteFileAtomically(path, FormatHighScoreFile(tables[columns]), &reason)) {
+            tables.unsaved(columns).clear();
+            return InsertResult::kSaved;
+        }
+    }
+    TellNotSaved(columns, reason, messages);
+    tables.unsaved(columns).push_back(entry);
+    return InsertResult::kNotSaved;
 }
 
 bool SaveHighScoreTable(const HighScoreTables& tables, int columns,
@@ -205,8 +246,17 @@ bool ClearHighScoreFiles(HighScoreTables& tables, platform::MessageBoxPort& mess
     for (int c = 1; c <= 3; ++c) {
         if (!WriteTable(cleared, c, messages, appDir)) allWritten = false;
         tables[c] = cleared;
+        // Scores made under other values are not worth keeping for a later save.
+        tables.unsaved(c).clear();
     }
     return allWritten;
+}
+
+int RemoveStaleTempFiles(const std::string& appDir) {
+    int removed = 0;
+    for (int c = 1; c <= 3; ++c)
+        removed += platform::RemoveStaleTempFiles(HighScoreFileName(c, appDir));
+    return removed;
 }
 
 }  // namespace highscores

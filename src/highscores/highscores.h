@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/message_box.h"
 
@@ -23,13 +24,19 @@ using HighScoreTable = std::array<HighScoreEntry, 11>;  // entries 1..10; [0] un
 
 // One table per column count, indexed 1..3.
 class HighScoreTables {
-public:
+  public:
     HighScoreTables();
     HighScoreTable& operator[](int columns) { return tables_[columns]; }
     const HighScoreTable& operator[](int columns) const { return tables_[columns]; }
 
-private:
+    // Entries that went into table `columns` but could not be saved yet. They
+    // stay in the table through every reload until a save succeeds.
+    std::vector<HighScoreEntry>& unsaved(int columns) { return unsaved_[columns]; }
+    const std::vector<HighScoreEntry>& unsaved(int columns) const { return unsaved_[columns]; }
+
+  private:
     std::array<HighScoreTable, 4> tables_{};  // [0] unused
+    std::array<std::vector<HighScoreEntry>, 4> unsaved_{};
 };
 
 // "hi1.dat", "hi2.dat", "hi.dat", prefixed with appDir.
@@ -45,6 +52,12 @@ HighScoreTable ParseHighScoreFile(std::string_view bytes);
 // apostrophe, so the fields after it read back in step.
 std::string FormatHighScoreFile(const HighScoreTable& table);
 
+// The entry rule: `entry` goes in only when its score is greater than entry 10's;
+// it replaces entry 10 and sinks by a stable bubble sort, so it ranks below every
+// older entry of the same score. Returns whether it went in.
+bool EnterScore(HighScoreTable& table, const HighScoreEntry& entry);
+
+// Reads the three files; an entry that could not be saved is kept on top.
 void LoadHighScoreTables(HighScoreTables& tables, const std::string& appDir = "");
 
 // Writes table `columns` atomically. On failure tells the player through
@@ -52,8 +65,21 @@ void LoadHighScoreTables(HighScoreTables& tables, const std::string& appDir = ""
 bool SaveHighScoreTable(const HighScoreTables& tables, int columns,
                         platform::MessageBoxPort& messages, const std::string& appDir = "");
 
+enum class InsertResult { kNotEntered, kSaved, kNotSaved };
+
+// Offers `entry` to table `columns` and saves it. The file is reloaded and
+// rewritten under the folder lock, so an entry another copy of the game saved
+// meanwhile stays. A file that cannot be read leaves the table as last loaded.
+// When the save fails the player is told, and the entry stays in the table.
+InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighScoreEntry& entry,
+                             platform::MessageBoxPort& messages, const std::string& appDir = "");
+
 // Rewrites all three files with ten cleared entries and clears the tables.
 bool ClearHighScoreFiles(HighScoreTables& tables, platform::MessageBoxPort& messages,
                          const std::string& appDir = "");
+
+// Removes what saves of the three files that were cut short left behind; for the
+// start of the program. Returns how many files went.
+int RemoveStaleTempFiles(const std::string& appDir = "");
 
 }  // namespace highscores

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
 
 #include "support/scripted_message_box.h"
@@ -218,6 +221,89 @@ TEST_F(HighScoreFiles, RelativeNamesUseTheCurrentFolder) {
     HighScoreTables loaded;
     LoadHighScoreTables(loaded);
     EXPECT_EQ(loaded[1], TwoGames());
+}
+
+HighScoreEntry Game(int score, const char* name) {
+    return {" " + std::to_string(score), name, "20/12/26", "06:00:00"};
+}
+
+// Two copies finishing games into one file at the same moment keep every entry.
+TEST_F(HighScoreFiles, SimultaneousInsertsFromTwoProcessesKeepEveryEntry) {
+    HighScoreTables tables;
+    ASSERT_TRUE(ClearHighScoreFiles(tables, messages, appDir));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    const bool inChild = child == 0;
+    for (int i = 1; i <= 5; ++i) {
+        HighScoreTables mine;
+        InsertHighScore(mine, 1, Game(inChild ? 100 + i : 200 + i, inChild ? "child" : "parent"),
+                        messages, appDir);
+    }
+    if (inChild) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    LoadHighScoreTables(tables, appDir);
+    int kept = 0;
+    for (int r = 1; r <= 10; ++r) kept += ScoreValue(tables[1][r].score) > 0;
+    EXPECT_EQ(kept, 10);
+}
+
+// A save that fails keeps the new entry: reloading (as the high-score window
+// does at every paint) still shows it, and the next good save writes it.
+TEST_F(HighScoreFiles, AnEntryThatCouldNotBeSavedStaysUntilASaveSucceeds) {
+    dir.Write("hi1.dat", Fixture("hi_forty_lines.dat"));
+    ::chmod(dir.file("hi1.dat").c_str(), 0444);
+    HighScoreTables tables;
+    EXPECT_EQ(InsertHighScore(tables, 1, Game(6000, "Cy"), messages, appDir),
+              InsertResult::kNotSaved);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0].text.rfind("Could not save the high scores to hi1.dat:\n", 0), 0u);
+    EXPECT_EQ(dir.Read("hi1.dat"), Fixture("hi_forty_lines.dat"));
+    LoadHighScoreTables(tables, appDir);
+    EXPECT_EQ(tables[1][1], Game(6000, "Cy"));
+    EXPECT_EQ(tables[1][2], TwoGames()[1]);
+
+    ::chmod(dir.file("hi1.dat").c_str(), 0644);
+    EXPECT_EQ(InsertHighScore(tables, 1, Game(10, "Di"), messages, appDir), InsertResult::kSaved);
+    HighScoreTables fresh;
+    LoadHighScoreTables(fresh, appDir);
+    EXPECT_EQ(fresh[1][1], Game(6000, "Cy"));
+    EXPECT_EQ(fresh[1][4], Game(10, "Di"));
+    EXPECT_TRUE(tables.unsaved(1).empty());
+}
+
+// A folder or a pipe named like a high-score file: loading gives cleared
+// tables without blocking, and a finished game is told it could not be saved.
+TEST_F(HighScoreFiles, AFolderOrPipeInPlaceOfAFileIsNeitherReadNorReplaced) {
+    std::filesystem::create_directory(dir.file("hi1.dat"));
+    ASSERT_EQ(::mkfifo(dir.file("hi2.dat").c_str(), 0600), 0);
+    HighScoreTables tables;
+    tables[1][1].name = "stale";
+    LoadHighScoreTables(tables, appDir);
+    EXPECT_EQ(tables[1], Cleared());
+    EXPECT_EQ(tables[2], Cleared());
+    for (int c : {1, 2}) {
+        messages.calls.clear();
+        EXPECT_EQ(InsertHighScore(tables, c, Game(50, "Ed"), messages, appDir),
+                  InsertResult::kNotSaved);
+        EXPECT_EQ(messages.calls.size(), 1u);
+        EXPECT_EQ(tables[c][1], Game(50, "Ed"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("hi1.dat")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("hi2.dat")));
+}
+
+// A link planted where a table belongs: the link is replaced, what it points at is kept.
+TEST_F(HighScoreFiles, ALinkIsReplacedNotWrittenThrough) {
+    dir.Write("precious", "not a table");
+    std::filesystem::create_symlink(dir.file("precious"), dir.file("hi.dat"));
+    HighScoreTables tables;
+    LoadHighScoreTables(tables, appDir);
+    EXPECT_EQ(tables[3], Cleared());
+    EXPECT_EQ(InsertHighScore(tables, 3, Game(70, "Flo"), messages, appDir), InsertResult::kSaved);
+    EXPECT_EQ(dir.Read("precious"), "not a table");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("hi.dat")));
+    EXPECT_EQ(ParseHighScoreFile(dir.Read("hi.dat"))[1], Game(70, "Flo"));
 }
 
 }  // namespace
