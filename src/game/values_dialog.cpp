@@ -1,5 +1,6 @@
 #include "game/values_dialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,40 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr char kChangedQuestion[] =
     "              Values Changed   !!!!!\nDo you wish to clear all the High Score Tables?";
+
+// The power of ten of the first nonzero digit of a number in the C form
+// ("123.4e5" gives 7, "0.00123" gives -3). Only the sign matters to the caller,
+// so the exponent is held far from overflow.
+long long DecimalExponent(std::string_view number) {
+    size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    long long leadPosition = 0;  // of the first nonzero digit, 0 = units
+    bool found = false;
+    long long integerDigits = 0;
+    for (; i < number.size() && IsDigit(number[i]); ++i) {
+        if (!found && number[i] != '0') found = true;
+        if (found) ++integerDigits;
+    }
+    if (found) {
+        leadPosition = integerDigits - 1;
+    } else if (i < number.size() && number[i] == '.') {
+        long long zeros = 0;
+        for (++i; i < number.size() && number[i] == '0'; ++i) ++zeros;
+        leadPosition = -(zeros + 1);
+    }
+    while (i < number.size() && number[i] != 'e' && number[i] != 'E') ++i;
+    long long exponent = 0;
+    if (i < number.size()) {
+        ++i;
+        bool minus = false;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) minus = number[i++] == '-';
+        constexpr long long kFar = 1LL << 40;
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            exponent = std::min(kFar, exponent * 10 + (number[i] - '0'));
+        if (minus) exponent = -exponent;
+    }
+    return leadPosition + exponent;
+}
 
 }  // namespace
 
@@ -77,10 +112,8 @@ double ReadBoxNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(first, last, value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        // Saturate as strtod would: a huge magnitude, or a vanishing one.
-        const bool tiny =
-            number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
-        value = tiny ? 0.0 : HUGE_VAL;
+        // Saturate as strtod would, by the number's real size: huge, or vanishing.
+        value = DecimalExponent(number) < 0 ? 0.0 : HUGE_VAL;
     }
     return negative ? -value : value;
 }

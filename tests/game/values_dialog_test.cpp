@@ -94,6 +94,33 @@ TEST(ReadBoxNumber, ReadsTheNumberAtTheStartOfTheText) {
     EXPECT_TRUE(std::isinf(game::ReadBoxNumber("1e400")));
 }
 
+// A number too big or too small for a double is taken as huge or as nothing by
+// its real size, whatever its exponent's sign.
+TEST(ReadBoxNumber, OverflowIsJudgedByTheNumbersRealSize) {
+    const std::string zeros(500, '0');
+    const struct {
+        std::string text;
+        bool huge;
+    } cases[] = {
+        {"1" + zeros + "e-50", true},   // 1e450
+        {"0." + zeros + "1e5", false},  // 1e-496
+        {"1e-400", false},
+        {"-1" + zeros, true},
+        {"0." + zeros + "1e+900", true},  // 1e399
+        {"1" + zeros + "e-900", false},   // 1e-400
+        {"1e99999999999999999999999", true},
+        {"1e-99999999999999999999999", false},
+    };
+    for (const auto& c : cases) {
+        const double v = game::ReadBoxNumber(c.text);
+        if (c.huge)
+            EXPECT_TRUE(std::isinf(v)) << c.text.size() << " chars: " << v;
+        else
+            EXPECT_LT(std::fabs(v), 1e-300) << c.text.size() << " chars: " << v;
+    }
+    EXPECT_LT(game::ReadBoxNumber("-1" + zeros), 0);
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const struct {
         double v;
