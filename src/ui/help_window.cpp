@@ -61,6 +61,25 @@ void PadTables(QTextFrame* frame) {
     }
 }
 
+// Laying out text costs more than its size suggests (a wide table grows with the
+// square of its columns), so a file past these bounds is not laid out at all.
+// The shipped help is a small fraction of both.
+constexpr qint64 kMaxHelpBytes = 256 * 1024;
+constexpr int kMaxTableColumns = 64;
+
+bool FitsToLayOut(const QByteArray& bytes) {
+    if (bytes.size() > kMaxHelpBytes) return false;
+    int pipes = 0;
+    for (char c : bytes) {
+        if (c == '\n') {
+            pipes = 0;
+        } else if (c == '|' && ++pipes > kMaxTableColumns + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void ShowHelpWindow(const QString& path, QWidget* parent) {
@@ -72,11 +91,17 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
         return;
     }
 
-    if (!QFileInfo(path).isFile()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return;
+    const QFileInfo info(path);
+    if (!info.isFile()) return;
+    QByteArray bytes;
+    bool fits = info.size() <= kMaxHelpBytes;
+    if (fits) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return;
+        bytes = file.read(kMaxHelpBytes + 1);
+        if (file.error() != QFileDevice::NoError) return;
+        fits = FitsToLayOut(bytes);
+    }
 
     // A window of its own, owned by the main window so it goes when the game does.
     auto* help = new QTextBrowser(parent);
@@ -85,9 +110,13 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     help->setObjectName(QStringLiteral("helpWindow"));
     help->setWindowTitle(QStringLiteral("Fivelet Help"));
     help->document()->setDocumentMargin(12);
-    help->setMarkdown(QString::fromUtf8(bytes));
-    NameHeadings(help->document());
-    PadTables(help->document()->rootFrame());
+    if (fits) {
+        help->setMarkdown(QString::fromUtf8(bytes));
+        NameHeadings(help->document());
+        PadTables(help->document()->rootFrame());
+    } else {
+        help->setPlainText(QStringLiteral("The help file is too large to show."));
+    }
     // Links only move within the file: nothing is loaded and no other
     // program is started.
     help->setOpenLinks(false);

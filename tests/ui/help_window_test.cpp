@@ -89,4 +89,23 @@ TEST_F(HelpWindowTest, EveryLinkOfTheShippedHelpFindsItsHeading) {
     }
 }
 
+// A file that would take the layout engine ages gets a short message instead.
+TEST_F(HelpWindowTest, AHostileFileShowsAShortMessageInsteadOfFreezing) {
+    QByteArray wideTable;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3000; ++column) wideTable += row == 1 ? "|-" : "|x";
+        wideTable += "|\n";
+    }
+    const QByteArray huge(300 * 1024, 'a');
+    for (const QByteArray& bytes : {wideTable, huge}) {
+        dir.Write("fivelet.hlp", bytes.toStdString());
+        ui::ShowHelpWindow(helpPath(), nullptr);
+        auto* help = qobject_cast<QTextBrowser*>(ui::CurrentHelpWindow());
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->toPlainText(), QStringLiteral("The help file is too large to show."));
+        help->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 }  // namespace
