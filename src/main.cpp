@@ -3,10 +3,12 @@
 #include <QIcon>
 #include <memory>
 
+#include "highscores/highscores.h"
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
 #include "platform/qt/game_folder.h"
 #include "platform/qt/qt_message_box.h"
+#include "settings/settings.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
         messages.MessageBox(error.toStdString(), "Fivelet", platform::kStyleExclamation);
     }
     const QString settingsFile = platform::SettingsFilePath();
+    // Saves cut short by a crash or a kill leave their temporary files behind.
+    settings::RemoveStaleTempFiles(QFile::encodeName(settingsFile).toStdString());
+    highscores::RemoveStaleTempFiles(
+        QFile::encodeName(platform::GameFolderPath() + u'/').toStdString());
 
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.
