@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/clock_random.h"
 #include "game/game.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
@@ -72,15 +73,15 @@ void BM_WholeGame(benchmark::State& state) {
     for (auto _ : state) {
         game.OnNewGameClick();
         game.OnMainWindowPaint();
-        while (game.deal.caption == "Deal") {
+        while (game.view().deal.caption == "Deal") {
             game.OnDealClick();
             game.OnCardClick(1);
             game.OnDealClick();
             int box = 1;
-            while (!game.box[box].caption.empty()) ++box;
+            while (!game.view().box[box].caption.empty()) ++box;
             game.OnBoxClick(box);
         }
-        benchmark::DoNotOptimize(game.grandTotal);
+        benchmark::DoNotOptimize(game.sheet().grandTotal());
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["pictures/game"] =

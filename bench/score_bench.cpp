@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game.h"
+#include "game/box_score.h"
+#include "game/sorted_hand.h"
 
 namespace {
 
@@ -24,23 +25,12 @@ const std::vector<PackedHand>& AllHands() {
                 for (int c = b + 1; c <= 52; ++c)
                     for (int d = c + 1; d <= 52; ++d)
                         for (int e = d + 1; e <= 52; ++e) {
-                            std::array<int, 6> rank{0,
-                                                    game::RankOf(a),
-                                                    game::RankOf(b),
-                                                    game::RankOf(c),
-                                                    game::RankOf(d),
-                                                    game::RankOf(e)};
-                            std::array<int, 6> suit{0,
-                                                    game::SuitOf(a),
-                                                    game::SuitOf(b),
-                                                    game::SuitOf(c),
-                                                    game::SuitOf(d),
-                                                    game::SuitOf(e)};
-                            game::SortHand(rank, suit);
+                            const game::SortedHand sorted =
+                                game::SortedHand::FromCards(std::array<int, 5>{a, b, c, d, e});
                             PackedHand h;
                             for (int i = 0; i < 5; ++i) {
-                                h.rank[i] = static_cast<int8_t>(rank[i + 1]);
-                                h.suit[i] = static_cast<int8_t>(suit[i + 1]);
+                                h.rank[i] = static_cast<int8_t>(sorted.rank(i + 1));
+                                h.suit[i] = static_cast<int8_t>(sorted.suit(i + 1));
                             }
                             out.push_back(h);
                         }

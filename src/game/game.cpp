@@ -12,80 +12,374 @@ namespace {
 
 constexpr char kTitle[] = "Fivelet";
 
+// Random faces flashed before each dealt card, by dealing speed 1..5.
+constexpr int kFlickerBySpeed[6] = {0, 80, 50, 30, 15, 1};
+constexpr int kDefaultSpeed = 3;
+
+void SetPanelColours(PanelState& panel, uint32_t back, uint32_t text) {
+    panel.backColour = back;
+    panel.textColour = text;
+}
+
 }  // namespace
 
 Game::Game(Ports& ports, RandomSource& random, std::string settingsFileName, std::string appDir)
-    : settingsFileName(std::move(settingsFileName)),
-      appDir(std::move(appDir)),
-      ports_(ports),
-      random_(random) {
+    : Game(ports, random, shuffled_, std::move(settingsFileName), std::move(appDir)) {}
+
+Game::Game(Ports& ports, RandomSource& random, DeckOrder& order, std::string settingsFileName,
+           std::string appDir)
+    : ports_(ports),
+      random_(random),
+      shuffled_(random),
+      order_(order),
+      settingsFileName_(std::move(settingsFileName)),
+      appDir_(std::move(appDir)) {
     // The panels as the window is laid out, before the first sheet set-up.
-    for (int b = 1; b <= kBoxCount; ++b) box[b].enabled = false;
-    for (int c = 1; c <= 3; ++c) {
-        subtotal[c].caption = "0";
-        bonus[c].caption = "0";
-        total1[c].caption = "0";
-        total2[c].caption = "0";
+    for (int b = 1; b <= kBoxCount; ++b) view_.box[b].enabled = false;
+    for (int c = 1; c <= kColumnCount; ++c) {
+        view_.subtotal[c].caption = "0";
+        view_.bonus[c].caption = "0";
+        view_.total1[c].caption = "0";
+        view_.total2[c].caption = "0";
     }
-    grandtot.caption = "0";
+    view_.grandtot.caption = "0";
 }
 
+// ---- start-up and the main window --------------------------------------------
+
 void Game::OnMainWindowLoad() {
-    cardBack = settings::ReadCardBacks(settingsFileName);
-    columnCount = settings::ReadColumns(settingsFileName);
-    const int speed = settings::ReadDealSpeed(settingsFileName);
-    dspeedChecked.fill(false);
-    dspeedChecked[speed] = true;
+    cardBack_ = settings::ReadCardBacks(settingsFileName_);
+    columnCount_ = settings::ReadColumns(settingsFileName_);
+    const int speed = settings::ReadDealSpeed(settingsFileName_);
+    view_.dspeedChecked.fill(false);
+    view_.dspeedChecked[speed] = true;
     SetDealSpeed(speed);
-    soundOn = settings::ReadSound(settingsFileName);
-    soundChecked = soundOn == 1;
-    numcolumnsChecked.fill(false);
-    numcolumnsChecked[columnCount] = true;
-    cbackChecked.fill(false);
-    cbackChecked[cardBack] = true;
+    soundOn_ = settings::ReadSound(settingsFileName_);
+    view_.soundChecked = soundOn_ == 1;
+    view_.numcolumnsChecked.fill(false);
+    view_.numcolumnsChecked[columnCount_] = true;
+    view_.cbackChecked.fill(false);
+    view_.cbackChecked[cardBack_] = true;
     PrepareSheet();
     // So that a requirement changed in the values dialog before the first
     // game shows at the next repaint, as it does in every later game.
-    for (int c = 1; c <= columnCount; ++c) {
-        neededPoints[c] = Saturate(int64_t{valueTable[settings::kBonReq]} * c);
-    }
-    playerName =
-        settings::ReadTextSetting(settings::kConfiguration, "name", "noname", settingsFileName);
-    if (!playerName.empty()) {
-        playerCaption = playerName;
-        dealPhase = 2;
+    for (int c = 1; c <= columnCount_; ++c) sheet_.RequireFullBonus(c, valueTable_);
+    playerName_ =
+        settings::ReadTextSetting(settings::kConfiguration, "name", "noname", settingsFileName_);
+    if (!playerName_.empty()) {
+        view_.playerCaption = playerName_;
+        dealPhase_ = 2;
     }
 }
 
 void Game::OnMainWindowPaint() {
-    if (dealPhase == 2) {
-        playerCaption = playerName;
-        deal.enabled = true;
+    if (dealPhase_ == 2) {
+        view_.playerCaption = playerName_;
+        view_.deal.enabled = true;
     }
     RefreshNeededPanels();
 }
 
 void Game::PrepareSheet() {
-    numcolumnsChecked[columnCount] = true;
-    for (int p = 1; p <= 5; ++p) card[p].enabled = false;
+    view_.numcolumnsChecked[columnCount_] = true;
+    for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = false;
     ApplyColumnCount();
-    settings::LoadValueTable(valueTable, settingsFileName);
-    for (int c = 1; c <= columnCount; ++c) {
-        needed[c].caption = std::to_string(int64_t{valueTable[settings::kBonReq]} * c);
+    settings::LoadValueTable(valueTable_, settingsFileName_);
+    for (int c = 1; c <= columnCount_; ++c) {
+        view_.needed[c].caption = std::to_string(int64_t{valueTable_[settings::kBonReq]} * c);
     }
     ResetDeck();
     ShuffleDeck();
-    highscores::LoadHighScoreTables(highScoreTables, appDir);
+    highscores::LoadHighScoreTables(highScoreTables_, appDir_);
 }
+
+// ---- deck, hand, deal/draw cycle ---------------------------------------------
+
+void Game::ShowCardFace(int position, int cardNumber) {
+    ports_.ShowCardFace(position, cardNumber);
+    view_.card[position].shownCard = cardNumber;
+}
+
+void Game::ShowCardBack(int position) {
+    ports_.ShowCardBack(position, cardBack_);
+    view_.card[position].shownCard = 0;
+}
+
+void Game::SetCardBack(int design) {
+    cardBack_ = design;
+    for (int p = 1; p <= kHandSize; ++p) {
+        if (faceUp_[p] == 0) ShowCardBack(p);
+    }
+}
+
+void Game::SetDealSpeed(int speed) {
+    if (speed < 1 || speed > 5) speed = kDefaultSpeed;
+    flickerCount_ = kFlickerBySpeed[speed];
+}
+
+void Game::PlaySound(const std::string& name) {
+    if (soundOn_ == 1) ports_.PlaySound(appDir_ + name);
+}
+
+void Game::ResetDeck() {
+    deck_.Reset();
+    for (int p = 1; p <= kHandSize; ++p) {
+        faceUp_[p] = 0;
+        ShowCardBack(p);
+    }
+}
+
+void Game::ShuffleDeck() { deck_.Arrange(order_); }
+
+void Game::DealOneCard(int position, int cardNumber) {
+    for (int i = 0; i < flickerCount_; ++i) ShowCardFace(position, RandomCardNumber(random_));
+    handCard_[position] = cardNumber;
+    ShowCardFace(position, cardNumber);
+    PlaySound("deal.wav");
+}
+
+void Game::RebuildSortedView() {
+    std::array<int, kHandSize> cards{};
+    for (int p = 1; p <= kHandSize; ++p) cards[p - 1] = handCard_[p];
+    hand_ = SortedHand::FromCards(cards);
+}
+
+// A draw is offered while the draw limit allows one and the deck still holds
+// five cards, so even a hand-edited limit above 9 never reads past card 52.
+bool Game::DrawsLeft() const {
+    return drawNumber_ <= valueTable_[settings::kDraws] && deck_.cardsLeft() >= kHandSize;
+}
+
+void Game::EnableEmptyBoxes(bool includeQuestioned) {
+    for (int k = 1; k <= kRowsPerColumn * columnCount_; ++k) {
+        if (!sheet_.filled(k) && (includeQuestioned || k != questionedBox_)) {
+            view_.box[k].enabled = true;
+        }
+    }
+}
+
+void Game::DisableBoxesInPlay() {
+    for (int k = 1; k <= kRowsPerColumn * columnCount_; ++k) view_.box[k].enabled = false;
+}
+
+void Game::OnDealClick() {
+    if (!view_.deal.enabled) return;
+    EnableEmptyBoxes(false);
+    if (dealPhase_ == 2) {
+        DealHand();
+    } else {
+        DrawCards();
+    }
+    RefreshDealButton();
+}
+
+void Game::DealHand() {
+    drawNumber_ = 1;
+    for (int p = 1; p <= kHandSize; ++p) {
+        view_.card[p].enabled = true;
+        faceUp_[p] = 1;
+    }
+    deck_.StartDeal();
+    for (int p = 1; p <= kHandSize; ++p) {
+        held_[p] = 1;
+        DealOneCard(p, deck_.Take());
+    }
+    RebuildSortedView();
+    dealPhase_ = 3;
+}
+
+void Game::DrawCards() {
+    if (!DrawsLeft()) return;
+    if (dealPhase_ == 3) {
+        ++drawNumber_;
+        for (int p = 1; p <= kHandSize; ++p) {
+            if (held_[p] == 0) DealOneCard(p, deck_.Take());
+        }
+        RebuildSortedView();
+    }
+    for (int p = 1; p <= kHandSize; ++p) {
+        held_[p] = 1;
+        faceUp_[p] = 1;
+    }
+}
+
+void Game::RefreshDealButton() {
+    if (DrawsLeft()) {
+        view_.deal.caption = "Draw " + settings::SignedText(drawNumber_);
+    } else {
+        view_.deal.caption = "Input Score";
+        for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = false;
+    }
+    view_.deal.enabled = false;
+}
+
+void Game::OnCardClick(int position) {
+    if (position < 1 || position > kHandSize) return;
+    if (dealPhase_ != 3 || !view_.card[position].enabled) return;
+    if (faceUp_[position] == 0) {
+        ShowCardFace(position, handCard_[position]);
+        held_[position] = 1;
+    } else {
+        ShowCardBack(position);
+        held_[position] = 0;
+    }
+    bool allHeld = true;
+    for (int p = 1; p <= kHandSize; ++p) allHeld = allHeld && held_[p] == 1;
+    view_.deal.enabled = !allHeld;
+    faceUp_[position] = 1 - faceUp_[position];
+}
+
+// ---- score sheet ---------------------------------------------------------------
+
+int32_t Game::ScoreForBox(int box) const { return game::ScoreForBox(box, hand_, valueTable_); }
+
+void Game::ResetSheet() {
+    sheet_.Reset(valueTable_);
+    for (int b = 1; b <= kBoxCount; ++b) {
+        view_.box[b].enabled = false;
+        view_.box[b].caption.clear();
+    }
+    for (int c = 1; c <= kColumnCount; ++c) {
+        view_.subtotal[c].caption = "0";
+        view_.needed[c].caption = std::to_string(sheet_.neededPoints(c));
+        view_.bonus[c].caption = "0";
+        view_.total1[c].caption = "0";
+        view_.total2[c].caption = "0";
+    }
+    view_.grandtot.caption = "0";
+    view_.deal.caption = "Deal";
+    view_.deal.enabled = true;
+    PrepareSheet();
+    ResetDeck();
+    ShuffleDeck();
+}
+
+void Game::ApplyColumnCount() {
+    for (int b = 1; b <= kBoxCount; ++b) {
+        view_.box[b].enabled = false;
+        view_.box[b].backColour = kWhite;
+    }
+    auto columnPanels = [this](int c) {
+        return std::array<PanelState*, 5>{&view_.subtotal[c], &view_.needed[c], &view_.bonus[c],
+                                          &view_.total1[c], &view_.total2[c]};
+    };
+    for (int c = 1; c <= kColumnCount; ++c) {
+        for (PanelState* panel : columnPanels(c)) SetPanelColours(*panel, kWhite, kBlack);
+    }
+    for (int b = kRowsPerColumn * columnCount_ + 1; b <= kBoxCount; ++b) {
+        view_.box[b].backColour = kLightGrey;
+    }
+    for (int c = columnCount_ + 1; c <= kColumnCount; ++c) {
+        for (PanelState* panel : columnPanels(c)) SetPanelColours(*panel, kLightGrey, kLightGrey);
+    }
+}
+
+// The captions of the section `box` belongs to, and the grand total.
+void Game::ShowSection(int box) {
+    const int c = BoxColumn(box);
+    if (BoxRow(box) <= kUpperRows) {
+        view_.subtotal[c].caption = std::to_string(sheet_.upperSubtotal(c));
+        view_.needed[c].caption = std::to_string(sheet_.neededPoints(c));
+        view_.bonus[c].caption = std::to_string(sheet_.bonusPoints(c));
+        view_.total1[c].caption = std::to_string(sheet_.upperTotal(c));
+    } else {
+        view_.total2[c].caption = std::to_string(sheet_.lowerTotal(c));
+    }
+    view_.grandtot.caption = std::to_string(sheet_.grandTotal());
+}
+
+void Game::RefreshNeededPanels() {
+    for (int c = 1; c <= kColumnCount; ++c) {
+        if (sheet_.neededPoints(c) != 0) {
+            view_.needed[c].caption = std::to_string(int64_t{valueTable_[settings::kBonReq]} * c -
+                                                     sheet_.upperSubtotal(c));
+        }
+    }
+}
+
+void Game::OnBoxClick(int box) {
+    if (box < 1 || box > kBoxCount || !view_.box[box].enabled) return;
+    PanelState& clicked = view_.box[box];
+    DisableBoxesInPlay();
+    const int32_t trial = ScoreForBox(box);
+
+    bool confirmed = true;
+    questionedBox_ = box;
+    if (trial == 0) {
+        clicked.caption = "?";
+        confirmed = ports_.MessageBox("Do you wish to\nzero this box?", kTitle,
+                                      platform::kStyleQuestion) == platform::kAnswerYes;
+    }
+    if (confirmed && DrawsLeft()) {
+        clicked.caption = "?";
+        const int64_t left = int64_t{valueTable_[settings::kDraws]} - drawNumber_ + 1;
+        const std::string question =
+            left > 1 ? " " + std::to_string(left) + " draws remaining\n Are you sure?"
+                     : "1 draw remaining\nAre you sure?";
+        confirmed =
+            ports_.MessageBox(question, kTitle, platform::kStyleQuestion) == platform::kAnswerYes;
+    }
+    questionedBox_ = 0;
+
+    if (!confirmed) {
+        clicked.caption.clear();
+        EnableEmptyBoxes(true);
+        return;
+    }
+
+    sheet_.Fill(box, trial, valueTable_);
+    clicked.caption = std::to_string(trial);
+    ShowSection(box);
+    // A hand-edited negative value can make a score below 0; that is no success either.
+    PlaySound(trial > 0 ? "yes.wav" : "no.wav");
+    const bool over = sheet_.filledCount() == kRowsPerColumn * columnCount_;
+    if (over) {
+        InsertHighScore();
+        GameOver();
+    }
+    ResetDeck();
+    ShuffleDeck();
+    if (!over) {
+        view_.deal.caption = "Deal";
+        view_.deal.enabled = true;
+        dealPhase_ = 2;
+    }
+}
+
+// ---- end of game ---------------------------------------------------------------
+
+void Game::InsertHighScore() {
+    highscores::InsertHighScore(highScoreTables_, columnCount_,
+                                {settings::SignedText(sheet_.grandTotal()), playerName_,
+                                 ports_.CurrentDate(), ports_.CurrentTime()},
+                                ports_, appDir_);
+}
+
+void Game::GameOver() {
+    ports_.MessageBox("GAME OVER", kTitle, platform::kStyleExclamation);
+    ports_.ShowHighScoreWindow();
+    ShowGameFinished();
+}
+
+void Game::ShowGameFinished() {
+    for (int b = 1; b <= kBoxCount; ++b) view_.box[b].enabled = false;
+    for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = false;
+    view_.deal.caption = "Well Done";
+    view_.deal.enabled = false;
+}
+
+void Game::ReloadHighScoreTables() { highscores::LoadHighScoreTables(highScoreTables_, appDir_); }
+
+// ---- menus ---------------------------------------------------------------------
 
 void Game::OnNewGameClick() {
     ports_.ShowNameDialog();
     // A dialog closed without OK must not leave the old hand's phase behind:
     // the sheet is about to be emptied, so the next press of Deal deals.
-    if (dealPhase != 0) dealPhase = 2;
+    if (dealPhase_ != 0) dealPhase_ = 2;
     ResetSheet();
     // Nobody named yet: Deal would enable boxes with no hand on the table.
-    if (dealPhase == 0) deal.enabled = false;
+    if (dealPhase_ == 0) view_.deal.enabled = false;
 }
 
 void Game::OnNameOkClick(const std::string& text, bool& closeDialog) {
@@ -93,9 +387,10 @@ void Game::OnNameOkClick(const std::string& text, bool& closeDialog) {
         closeDialog = false;
         return;
     }
-    playerName = text;
-    settings::WriteSetting(settings::kConfiguration, settingsFileName, "name", playerName, ports_);
-    dealPhase = 2;
+    playerName_ = text;
+    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "name", playerName_,
+                           ports_);
+    dealPhase_ = 2;
     closeDialog = true;
 }
 
@@ -104,47 +399,48 @@ void Game::OnHighScoresClick() { ports_.ShowHighScoreWindow(); }
 void Game::OnValuesClick() { ports_.ShowValuesDialog(); }
 
 void Game::OnColumnsClick(int index) {
-    if (index < 1 || index > 3) return;
-    if (filledCount != 0 && ports_.MessageBox("Do you wish to\nstart a new game?", kTitle,
-                                              platform::kStyleQuestion) != platform::kAnswerYes) {
+    if (index < 1 || index > kColumnCount) return;
+    if (sheet_.filledCount() != 0 &&
+        ports_.MessageBox("Do you wish to\nstart a new game?", kTitle, platform::kStyleQuestion) !=
+            platform::kAnswerYes) {
         return;
     }
-    settings::WriteSetting(settings::kConfiguration, settingsFileName, "columns",
+    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "columns",
                            settings::SignedText(index), ports_);
-    numcolumnsChecked[columnCount] = false;
-    columnCount = index;
-    numcolumnsChecked[index] = true;
-    if (!playerName.empty()) dealPhase = 2;
+    view_.numcolumnsChecked[columnCount_] = false;
+    columnCount_ = index;
+    view_.numcolumnsChecked[index] = true;
+    if (!playerName_.empty()) dealPhase_ = 2;
     ResetSheet();
-    if (playerName.empty()) deal.enabled = false;
+    if (playerName_.empty()) view_.deal.enabled = false;
 }
 
 void Game::OnCardBackClick(int index) {
     if (index < 1 || index > 7) return;
-    cbackChecked.fill(false);
-    settings::WriteSetting(settings::kConfiguration, settingsFileName, "cardbacks",
+    view_.cbackChecked.fill(false);
+    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "cardbacks",
                            settings::SignedText(index), ports_);
-    cbackChecked[index] = true;
+    view_.cbackChecked[index] = true;
     SetCardBack(index);
 }
 
 void Game::OnDealSpeedClick(int index) {
     if (index < 1 || index > 5) return;
-    settings::WriteSetting(settings::kConfiguration, settingsFileName, "dealspeed",
+    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "dealspeed",
                            settings::SignedText(index), ports_);
-    dspeedChecked.fill(false);
-    dspeedChecked[index] = true;
+    view_.dspeedChecked.fill(false);
+    view_.dspeedChecked[index] = true;
     SetDealSpeed(index);
 }
 
 void Game::OnSoundClick() {
-    soundOn = soundOn == 1 ? 0 : 1;
-    settings::WriteSetting(settings::kConfiguration, settingsFileName, "sound",
-                           settings::SignedText(soundOn), ports_);
-    soundChecked = soundOn == 1;
+    soundOn_ = soundOn_ == 1 ? 0 : 1;
+    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "sound",
+                           settings::SignedText(soundOn_), ports_);
+    view_.soundChecked = soundOn_ == 1;
 }
 
-void Game::OnHelpClick() { ports_.ShowHelp(appDir + "fivelet.hlp"); }
+void Game::OnHelpClick() { ports_.ShowHelp(appDir_ + "fivelet.hlp"); }
 
 void Game::OnAboutClick() {
     ports_.MessageBox("Fivelet Version 2.2", "About", platform::kStyleInformation);

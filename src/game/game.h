@@ -4,92 +4,41 @@
 #include <cstdint>
 #include <string>
 
+#include "game/box_score.h"
+#include "game/card.h"
+#include "game/deck.h"
+#include "game/game_view.h"
 #include "game/ports.h"
 #include "game/random.h"
+#include "game/sheet.h"
+#include "game/sorted_hand.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
 
 namespace game {
 
-// The 16-colour palette entries the sheet uses, as 0xRRGGBB.
-inline constexpr uint32_t kWhite = 0xFFFFFF;
-inline constexpr uint32_t kBlack = 0x000000;
-inline constexpr uint32_t kLightGrey = 0xC0C0C0;
+class ValuesDialogModel;
 
-inline constexpr int kBoxCount = 39;
-inline constexpr int kRowsPerColumn = 13;
-inline constexpr int kDeckSize = 52;
-
-// What a push button shows; the window mirrors it.
-struct ButtonState {
-    std::string caption;
-    bool enabled = false;
-};
-
-// What a 3-D panel shows; the window mirrors it.
-struct PanelState {
-    std::string caption;
-    uint32_t backColour = kWhite;
-    uint32_t textColour = kBlack;
-    bool enabled = true;
-};
-
-// A card picture: whether it takes clicks, and what it shows (0 = the back).
-struct PictureState {
-    bool enabled = false;
-    int shownCard = 0;
-};
-
-// Card n's suit 1..4 (clubs, diamonds, hearts, spades) and rank 1..13.
-int SuitOf(int card);
-int RankOf(int card);
-
-// The score the hand gives in box `box` (1..39), column multiplier included.
-// Pure: reads only its arguments. Computed wide and saturated to 32 bits, so
-// hand-edited values never wrap.
-int32_t ScoreForBox(int box, const std::array<int, 6>& handRank, const std::array<int, 5>& rankGap,
-                    const std::array<int, 6>& handSuit, const settings::ValueTable& values);
-
-// Stable ascending bubble sort of two parallel 1-based arrays by rank.
-void SortHand(std::array<int, 6>& ranks, std::array<int, 6>& suits);
-
-// The whole game without windows: state named as the rules name it, 1-based
-// arrays ([0] unused), and the handlers the window's controls call.
+// The whole game without windows: the handlers the window's controls call,
+// and read-only views of the state they leave behind. Positions, boxes and
+// columns are 1-based as the rules count them.
 class Game {
   public:
+    // Each new deck is shuffled with `random`, which also picks the faces
+    // flashed while a card is dealt.
     Game(Ports& ports, RandomSource& random, std::string settingsFileName, std::string appDir = "");
+    // Each new deck is laid out by `order`.
+    Game(Ports& ports, RandomSource& random, DeckOrder& order, std::string settingsFileName,
+         std::string appDir = "");
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    // ---- start-up and the main window ---------------------------------
-    void OnMainWindowLoad();   // options, check marks, PrepareSheet, the name
+    // ---- the handlers ---------------------------------------------------
+    void OnMainWindowLoad();   // options, check marks, the sheet, the name
     void OnMainWindowPaint();  // enables deal when dealPhase = 2; needed refresh
-    void PrepareSheet();
-
-    // ---- deck, hand, deal/draw cycle -----------------------------------
-    void ResetDeck();
-    void ShuffleDeck();
     void OnDealClick();
     void OnCardClick(int position);
-    void SetCardBack(int design);
-    void SetDealSpeed(int speed);
-    // Draw through the port and remember what picture `position` shows.
-    void ShowCardFace(int position, int cardNumber);
-    void ShowCardBack(int position);
-    void PlaySound(const std::string& name);  // only while soundOn = 1
-
-    // ---- score sheet ----------------------------------------------------
-    void ResetSheet();
-    void ApplyColumnCount();
-    void RecomputeColumnSection(int box);
-    void RefreshNeededPanels();
-    int32_t ScoreForBox(int box) const;  // for the hand on the table
     void OnBoxClick(int box);
-
-    // ---- end of game ----------------------------------------------------
-    void InsertHighScore();
-    void GameOver();
-    void ShowGameFinished();
-
-    // ---- menus ------------------------------------------------------------
     void OnNewGameClick();
     void OnNameOkClick(const std::string& text, bool& closeDialog);
     void OnHighScoresClick();
@@ -100,73 +49,95 @@ class Game {
     void OnSoundClick();
     void OnHelpClick();
     void OnAboutClick();
+    // The high-score window's paint: the tables as the files hold them now.
+    void ReloadHighScoreTables();
 
-    // ---- program-wide state ---------------------------------------------
-    std::string settingsFileName;
-    std::string appDir;
-    settings::ValueTable valueTable;
-    highscores::HighScoreTables highScoreTables;
-    std::string playerName;
-    int dealPhase = 0;
+    // ---- what the window shows --------------------------------------------
+    const GameView& view() const { return view_; }
 
-    // ---- options ----------------------------------------------------------
-    int columnCount = 1;
-    int cardBack = 1;
-    int soundOn = 1;
-    int flickerCount = 0;
+    // ---- the state behind it ------------------------------------------------
+    const std::string& settingsFileName() const { return settingsFileName_; }
+    const std::string& appDir() const { return appDir_; }
+    const settings::ValueTable& valueTable() const { return valueTable_; }
+    const highscores::HighScoreTables& highScoreTables() const { return highScoreTables_; }
+    const std::string& playerName() const { return playerName_; }
+    // 0 before anyone is named, 2 when Deal deals, 3 while a hand is played.
+    int dealPhase() const { return dealPhase_; }
+    int columnCount() const { return columnCount_; }
+    int cardBack() const { return cardBack_; }
+    int soundOn() const { return soundOn_; }
+    int flickerCount() const { return flickerCount_; }
 
-    // ---- deck and hand ------------------------------------------------------
-    std::array<int, 53> deck{};
-    int nextDeckPos = 1;
-    std::array<int, 6> handCard{};
-    std::array<int, 6> cardSuit{};
-    std::array<int, 6> cardRank{};
-    std::array<int, 6> faceUp{};
-    std::array<int, 6> held{};
-    std::array<int, 6> handRank{};
-    std::array<int, 6> handSuit{};
-    std::array<int, 5> rankGap{};
-    int drawNumber = 1;
+    const Deck& deck() const { return deck_; }
+    // The card dealt to position 1..5 (0 before the first deal).
+    int handCard(int position) const { return handCard_[position]; }
+    bool faceUp(int position) const { return faceUp_[position] != 0; }
+    bool held(int position) const { return held_[position] != 0; }
+    // The hand on the table as the scoring reads it.
+    const SortedHand& sortedHand() const { return hand_; }
+    int drawNumber() const { return drawNumber_; }
 
-    // ---- score sheet ----------------------------------------------------------
-    std::array<int32_t, kBoxCount + 1> boxScore{};
-    int filledCount = 0;
-    std::array<int32_t, 4> upperSubtotal{};
-    std::array<int32_t, 4> neededPoints{};
-    std::array<int32_t, 4> bonusPoints{};
-    std::array<int32_t, 4> upperTotal{};
-    std::array<int32_t, 4> lowerTotal{};
-    int32_t grandTotal = 0;
-
-    // ---- what the window mirrors ----------------------------------------------
-    ButtonState deal{"Deal", false};
-    std::string playerCaption;  // player(0)
-    std::array<PictureState, 6> card{};
-    std::array<PanelState, kBoxCount + 1> box{};
-    std::array<PanelState, 4> subtotal{};
-    std::array<PanelState, 4> needed{};
-    std::array<PanelState, 4> bonus{};
-    std::array<PanelState, 4> total1{};
-    std::array<PanelState, 4> total2{};
-    PanelState grandtot;
-    std::array<bool, 4> numcolumnsChecked{};
-    std::array<bool, 8> cbackChecked{};
-    std::array<bool, 6> dspeedChecked{};
-    bool soundChecked = false;
+    const Sheet& sheet() const { return sheet_; }
+    // What the hand on the table would score in `box`.
+    int32_t ScoreForBox(int box) const;
 
   private:
+    // The values dialog edits the table, the sheet lock and the high scores in place.
+    friend class ValuesDialogModel;
+
+    void PrepareSheet();
+    void ResetSheet();
+    void ApplyColumnCount();
+    void ShowSection(int box);
+    void RefreshNeededPanels();
+    void ResetDeck();
+    void ShuffleDeck();
+    void SetCardBack(int design);
+    void SetDealSpeed(int speed);
+    // Draw through the port and remember what picture `position` shows.
+    void ShowCardFace(int position, int cardNumber);
+    void ShowCardBack(int position);
+    void PlaySound(const std::string& name);  // only while soundOn = 1
     void DealHand();
     void DrawCards();
     void RefreshDealButton();
-    void DealOneCard(int position, int deckPosition);
+    void DealOneCard(int position, int cardNumber);
     void RebuildSortedView();
     bool DrawsLeft() const;
-    int RandomCard();
     void EnableEmptyBoxes(bool includeQuestioned);
     void DisableBoxesInPlay();
+    void InsertHighScore();
+    void GameOver();
+    void ShowGameFinished();
 
     Ports& ports_;
     RandomSource& random_;
+    ShuffledOrder shuffled_;
+    DeckOrder& order_;
+
+    std::string settingsFileName_;
+    std::string appDir_;
+    settings::ValueTable valueTable_;
+    highscores::HighScoreTables highScoreTables_;
+    std::string playerName_;
+    int dealPhase_ = 0;
+
+    int columnCount_ = 1;
+    int cardBack_ = 1;
+    int soundOn_ = 1;
+    int flickerCount_ = 0;
+
+    Deck deck_;
+    std::array<int, kHandSize + 1> handCard_{};
+    std::array<int, kHandSize + 1> faceUp_{};
+    std::array<int, kHandSize + 1> held_{};
+    SortedHand hand_;
+    int drawNumber_ = 1;
+
+    Sheet sheet_;
+    int questionedBox_ = 0;  // the box whose question is open, 0 for none
+
+    GameView view_;
 };
 
 }  // namespace game

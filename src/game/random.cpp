@@ -1,22 +1,16 @@
 #include "game/random.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
+
+#include "game/card.h"
 
 namespace game {
 
-void ClockRandom::Reseed() {
-    // The counter keeps two reseeds within one clock tick apart.
-    const auto ticks =
-        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    ++reseeds_;
-    std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32),
-                      static_cast<uint32_t>(reseeds_), static_cast<uint32_t>(reseeds_ >> 32)};
-    engine_.seed(seq);
-}
-
-double ClockRandom::Next() {
-    // 53 random bits: uniform over [0, 1), never 1.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+int RandomCardNumber(RandomSource& random) {
+    // Clamped so a source that ever returns 1.0 cannot index past the deck.
+    const int r = 1 + static_cast<int>(std::floor(random.Next() * kDeckSize));
+    return std::clamp(r, 1, kDeckSize);
 }
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <random>
-
 namespace game {
 
 // Uniform numbers in [0, 1). Injectable so a test can deal a known deck.
@@ -14,16 +11,7 @@ class RandomSource {
     virtual double Next() = 0;
 };
 
-// Reseeded from a fine clock mixed with a counter, so two shuffles in the
-// same clock tick still differ.
-class ClockRandom : public RandomSource {
-  public:
-    void Reseed() override;
-    double Next() override;
-
-  private:
-    std::mt19937_64 engine_{};
-    uint64_t reseeds_ = 0;
-};
+// A card number 1..52, uniform over the deck.
+int RandomCardNumber(RandomSource& random);
 
 }  // namespace game

@@ -142,8 +142,8 @@ ValuesDialogModel::ValuesDialogModel(settings::ValueTable& valueTable, const int
       messages_(messages) {}
 
 ValuesDialogModel::ValuesDialogModel(Game& game, platform::MessageBoxPort& messages)
-    : ValuesDialogModel(game.valueTable, game.filledCount, game.highScoreTables,
-                        game.settingsFileName, game.appDir, messages) {}
+    : ValuesDialogModel(game.valueTable_, game.sheet_.filledCount(), game.highScoreTables_,
+                        game.settingsFileName_, game.appDir_, messages) {}
 
 int ValuesDialogModel::UpperLimit(int index) {
     return index == settings::kDraws ? kMaxDraws : kMaxValue;

@@ -199,13 +199,13 @@ void TableDescription::update(const game::Game& g) {
     for (int b = 1; b <= game::kBoxCount; ++b) {
         const int column = (b - 1) / game::kRowsPerColumn + 1;
         const int row = b - game::kRowsPerColumn * (column - 1);
-        const game::PanelState& state = g.box[b];
+        const game::PanelState& state = g.view().box[b];
         const QString caption = QString::fromStdString(state.caption);
         QString text =
             QStringLiteral("%1, column %2, ").arg(QLatin1String(kRowNames[row - 1])).arg(column);
         bool isNumber = false;
         caption.trimmed().toInt(&isNumber);
-        if (column > g.columnCount) {
+        if (column > g.columnCount()) {
             text += QStringLiteral("not in play");
         } else if (caption.isEmpty()) {
             text += QStringLiteral("empty");
@@ -224,11 +224,11 @@ void TableDescription::update(const game::Game& g) {
         const std::array<game::PanelState, 4>& states;
         const char* label;
     };
-    const Total totals[] = {{subtotal_, g.subtotal, "Subtotal"},
-                            {needed_, g.needed, "Needed"},
-                            {bonus_, g.bonus, "Bonus"},
-                            {total1_, g.total1, "Upper total"},
-                            {total2_, g.total2, "Lower total"}};
+    const Total totals[] = {{subtotal_, g.view().subtotal, "Subtotal"},
+                            {needed_, g.view().needed, "Needed"},
+                            {bonus_, g.view().bonus, "Bonus"},
+                            {total1_, g.view().total1, "Upper total"},
+                            {total2_, g.view().total2, "Lower total"}};
     int slot = 0;
     for (const Total& total : totals) {
         for (int c = 1; c <= 3; ++c, ++slot) {
@@ -241,9 +241,9 @@ void TableDescription::update(const game::Game& g) {
         }
     }
 
-    name(player_, QStringLiteral("Player name ") + Figure(g.playerCaption, "not given"));
-    name(grandtot_, QStringLiteral("Grand total ") + Figure(g.grandtot.caption, "0"));
-    value(grandtot_, grandCaption_, QString::fromStdString(g.grandtot.caption));
+    name(player_, QStringLiteral("Player name ") + Figure(g.view().playerCaption, "not given"));
+    name(grandtot_, QStringLiteral("Grand total ") + Figure(g.view().grandtot.caption, "0"));
+    value(grandtot_, grandCaption_, QString::fromStdString(g.view().grandtot.caption));
 }
 
 }  // namespace ui::accessibility

@@ -106,13 +106,11 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
     FillHighScoreWindow();
 }
 
-void HighScoreWindow::loadTables() {
-    highscores::LoadHighScoreTables(game_.highScoreTables, game_.appDir);
-}
+void HighScoreWindow::loadTables() { game_.ReloadHighScoreTables(); }
 
 void HighScoreWindow::FillHighScoreWindow() {
-    const int columns = std::clamp(game_.columnCount, 1, 3);
-    const highscores::HighScoreTable& table = game_.highScoreTables[columns];
+    const int columns = std::clamp(game_.columnCount(), 1, 3);
+    const highscores::HighScoreTable& table = game_.highScoreTables()[columns];
     for (int i = 1; i <= 10; ++i) {
         hs_[i]->setCaption(ToQString(table[i].score));
         nam_[i]->setCaption(ToQString(table[i].name));
@@ -125,7 +123,7 @@ void HighScoreWindow::OnHighScoreWindowPaint() {
     loadTables();
     FillHighScoreWindow();
     const QString title = QStringLiteral("HIGH SCORES (x") +
-                          ToQString(settings::SignedText(game_.columnCount)) + QStringLiteral(")");
+                          ToQString(settings::SignedText(game_.columnCount())) + QStringLiteral(")");
     if (title != title_->text()) {
         title_->setText(title);
         title_->setFont(layout::ArialFont(18, true, true));

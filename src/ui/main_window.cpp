@@ -14,8 +14,8 @@
 #include <QTime>
 #include <QWindow>
 
+#include "game/clock_random.h"
 #include "game/game.h"
-#include "game/random.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/sound_player.h"
 #include "ui/accessibility.h"
@@ -392,7 +392,7 @@ void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
 }
 
 void MainWindow::mirror() {
-    const game::Game& g = *game_;
+    const game::GameView& g = game_->view();
     deal_->setText(ToQString(g.deal.caption));
     deal_->setEnabled(g.deal.enabled);
     player_->setCaption(ToQString(g.playerCaption));

@@ -49,7 +49,7 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     }
 
     // Load: the current name, ready to be kept with Enter or typed over.
-    nametext_->setText(QString::fromStdString(game_.playerName));
+    nametext_->setText(QString::fromStdString(game_.playerName()));
     nametext_->setFocus();
 }
 

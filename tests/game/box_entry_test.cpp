@@ -20,14 +20,6 @@ const FakePorts::Message kThreeLeft{" 3 draws remaining\n Are you sure?", "Fivel
 
 class BoxEntry : public GameTest {
   protected:
-    // Deals the hand on top of the deck that is shuffled in next.
-    void DealHand(const char* top) {
-        random.SetDeck(top);
-        g->ResetDeck();
-        g->ShuffleDeck();
-        g->OnDealClick();
-        ports.ClearRecords();
-    }
     // Enters the hand on the table in `box`, answering Yes to everything;
     // `nextTop` is what the reshuffle after the entry puts on top.
     void Enter(int box, const char* nextTop) {
@@ -46,25 +38,25 @@ TEST_F(BoxEntry, ZeroScoreWithDrawsLeftAsksBothQuestionsThenEntersZero) {
     std::vector<std::string> captionsAsked;
     int enabledWhileAsked = 0;
     ports.onMessage = [&](const FakePorts::Message&) {
-        captionsAsked.push_back(game.box[6].caption);
-        for (int b = 1; b <= 39; ++b) enabledWhileAsked += game.box[b].enabled;
+        captionsAsked.push_back(game.view().box[6].caption);
+        for (int b = 1; b <= 39; ++b) enabledWhileAsked += game.view().box[b].enabled;
     };
     game.OnBoxClick(6);
 
     EXPECT_EQ(ports.messages, (std::vector<FakePorts::Message>{kZeroQuestion, kThreeLeft}));
     EXPECT_EQ(captionsAsked, (std::vector<std::string>{"?", "?"}));
     EXPECT_EQ(enabledWhileAsked, 0);
-    EXPECT_EQ(game.box[6].caption, "0");
-    EXPECT_EQ(game.boxScore[6], 0);
-    EXPECT_EQ(game.filledCount, 1);
+    EXPECT_EQ(game.view().box[6].caption, "0");
+    EXPECT_EQ(game.sheet().score(6), 0);
+    EXPECT_EQ(game.sheet().filledCount(), 1);
     EXPECT_EQ(ports.sounds, std::vector<std::string>{"no.wav"});
-    EXPECT_EQ(game.total2[1].caption, "0");
+    EXPECT_EQ(game.view().total2[1].caption, "0");
     // Ready for the next hand: backs, Deal, no box open.
-    EXPECT_EQ(game.deal.caption, "Deal");
-    EXPECT_TRUE(game.deal.enabled);
-    EXPECT_EQ(game.dealPhase, 2);
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(game.card[p].shownCard, 0);
-    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.box[b].enabled);
+    EXPECT_EQ(game.view().deal.caption, "Deal");
+    EXPECT_TRUE(game.view().deal.enabled);
+    EXPECT_EQ(game.dealPhase(), 2);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(game.view().card[p].shownCard, 0);
+    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.view().box[b].enabled);
 }
 
 struct DeclineCase {
@@ -95,27 +87,27 @@ TEST_P(Decline, LeavesTheHandAndTheSheetAsTheyWere) {
     game.OnBoxClick(c.box);
 
     EXPECT_EQ(ports.messages.size(), c.questions);
-    EXPECT_EQ(game.box[c.box].caption, "");
-    EXPECT_EQ(game.boxScore[c.box], 0);
-    EXPECT_EQ(game.filledCount, 1);
+    EXPECT_EQ(game.view().box[c.box].caption, "");
+    EXPECT_EQ(game.sheet().score(c.box), 0);
+    EXPECT_EQ(game.sheet().filledCount(), 1);
     EXPECT_TRUE(ports.sounds.empty());
     EXPECT_EQ(Table(), hand);
-    EXPECT_EQ(game.drawNumber, 1);
-    EXPECT_EQ(game.dealPhase, 3);
-    EXPECT_EQ(game.deal.caption, "Draw  1");
-    for (int b = 1; b <= 39; ++b) EXPECT_EQ(game.box[b].enabled, b >= 2 && b <= 13) << b;
-    EXPECT_EQ(game.grandtot.caption, "20");
+    EXPECT_EQ(game.drawNumber(), 1);
+    EXPECT_EQ(game.dealPhase(), 3);
+    EXPECT_EQ(game.view().deal.caption, "Draw  1");
+    for (int b = 1; b <= 39; ++b) EXPECT_EQ(game.view().box[b].enabled, b >= 2 && b <= 13) << b;
+    EXPECT_EQ(game.view().grandtot.caption, "20");
 
     // The hand goes on: a draw, then an entry in Chance.
     game.OnCardClick(5);
     game.OnDealClick();
-    EXPECT_EQ(game.deal.caption, "Draw  2");
+    EXPECT_EQ(game.view().deal.caption, "Draw  2");
     const int32_t chance = game.ScoreForBox(13);
     game.OnBoxClick(13);
-    EXPECT_EQ(game.box[13].caption, std::to_string(chance));
-    EXPECT_EQ(game.total2[1].caption, std::to_string(chance));
-    EXPECT_EQ(game.grandtot.caption, std::to_string(20 + chance));
-    EXPECT_EQ(game.box[c.box].caption, "");
+    EXPECT_EQ(game.view().box[13].caption, std::to_string(chance));
+    EXPECT_EQ(game.view().total2[1].caption, std::to_string(chance));
+    EXPECT_EQ(game.view().grandtot.caption, std::to_string(20 + chance));
+    EXPECT_EQ(game.view().box[c.box].caption, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +142,7 @@ TEST_P(DrawsLeft, QuestionNamesTheDrawsStillOpen) {
         EXPECT_EQ(ports.messages,
                   (std::vector<FakePorts::Message>{{GetParam().question, "Fivelet", kStyle}}));
     }
-    EXPECT_EQ(game.filledCount, 1);
+    EXPECT_EQ(game.sheet().filledCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,29 +170,31 @@ struct UpperCase {
 // Column 2 needs 500 for its bonus of 100; 500 exactly earns it.
 TEST_F(BoxEntry, ColumnTwoEarnsItsBonusAtExactlyTheRequirement) {
     SetConfig("columns", " 2");
-    game::Game& game = Start();
-    ASSERT_EQ(game.needed[2].caption, "500");
     const UpperCase steps[] = {
         {18, "AC AD AH AS 2C", "400", "100", "0", "400"},
         {14, "TC TD 2H 3S 4C", "440", "60", "0", "440"},
         {15, "JC JD 2H 3S 4C", "500", "0", "100", "600"},
         {16, "2C 3D 4H 5S 7C", "500", "0", "100", "600"},  // a zero keeps the bonus
     };
-    for (const UpperCase& s : steps) {
-        DealHand(s.hand);
-        game.OnBoxClick(s.box);
-        EXPECT_EQ(game.subtotal[2].caption, s.subtotal) << s.box;
-        EXPECT_EQ(game.needed[2].caption, s.needed) << s.box;
-        EXPECT_EQ(game.bonus[2].caption, s.bonus) << s.box;
-        EXPECT_EQ(game.total1[2].caption, s.total) << s.box;
-        EXPECT_EQ(game.grandtot.caption, s.total) << s.box;
+    random.SetDeck(steps[0].hand);
+    game::Game& game = Start();
+    ASSERT_EQ(game.view().needed[2].caption, "500");
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const UpperCase& s = steps[i];
+        game.OnDealClick();
+        Enter(s.box, i + 1 < std::size(steps) ? steps[i + 1].hand : "");
+        EXPECT_EQ(game.view().subtotal[2].caption, s.subtotal) << s.box;
+        EXPECT_EQ(game.view().needed[2].caption, s.needed) << s.box;
+        EXPECT_EQ(game.view().bonus[2].caption, s.bonus) << s.box;
+        EXPECT_EQ(game.view().total1[2].caption, s.total) << s.box;
+        EXPECT_EQ(game.view().grandtot.caption, s.total) << s.box;
         game.OnMainWindowPaint();  // the repaint leaves an earned bonus alone
-        EXPECT_EQ(game.needed[2].caption, s.needed) << s.box;
+        EXPECT_EQ(game.view().needed[2].caption, s.needed) << s.box;
     }
-    EXPECT_EQ(game.needed[1].caption, "250");
-    EXPECT_EQ(game.subtotal[1].caption, "0");
-    EXPECT_EQ(game.neededPoints[2], 0);
-    EXPECT_EQ(game.bonusPoints[2], 100);
+    EXPECT_EQ(game.view().needed[1].caption, "250");
+    EXPECT_EQ(game.view().subtotal[1].caption, "0");
+    EXPECT_EQ(game.sheet().neededPoints(2), 0);
+    EXPECT_EQ(game.sheet().bonusPoints(2), 100);
 }
 
 }  // namespace

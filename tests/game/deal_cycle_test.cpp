@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/clock_random.h"
+#include "game/deck.h"
 #include "game/game.h"
 #include "game_fixture.h"
 
@@ -19,67 +21,67 @@ class DealCycle : public GameTest {};
 TEST_F(DealCycle, DealThenThreeDrawsToInputScore) {
     random.SetDeck("KS 3D 9H 3C AH 7C JD 2S 5H 8D");
     game::Game& game = Start();
-    ASSERT_EQ(game.deal.caption, "Deal");
-    ASSERT_TRUE(game.deal.enabled);
+    ASSERT_EQ(game.view().deal.caption, "Deal");
+    ASSERT_TRUE(game.view().deal.enabled);
 
     game.OnDealClick();
-    EXPECT_EQ(game.deal.caption, "Draw  1");
-    EXPECT_FALSE(game.deal.enabled);  // nothing released yet
-    EXPECT_EQ(game.dealPhase, 3);
-    EXPECT_EQ(game.nextDeckPos, 6);
+    EXPECT_EQ(game.view().deal.caption, "Draw  1");
+    EXPECT_FALSE(game.view().deal.enabled);  // nothing released yet
+    EXPECT_EQ(game.dealPhase(), 3);
+    EXPECT_EQ(game.deck().nextPosition(), 6);
     EXPECT_EQ(Table(), Cards("KS 3D 9H 3C AH"));
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_TRUE(game.card[p].enabled);
-        EXPECT_EQ(game.card[p].shownCard, game.handCard[p]);
+        EXPECT_TRUE(game.view().card[p].enabled);
+        EXPECT_EQ(game.view().card[p].shownCard, game.handCard(p));
     }
-    for (int b = 1; b <= 39; ++b) EXPECT_EQ(game.box[b].enabled, b <= 13) << b;
+    for (int b = 1; b <= 39; ++b) EXPECT_EQ(game.view().box[b].enabled, b <= 13) << b;
     // Sorted with the ace lowest; the two threes keep their table order.
-    EXPECT_EQ(game.handRank, (std::array<int, 6>{0, 1, 3, 3, 9, 13}));
-    EXPECT_EQ(game.handSuit, (std::array<int, 6>{0, 3, 2, 1, 3, 4}));
-    EXPECT_EQ(game.rankGap, (std::array<int, 5>{0, 2, 0, 6, 4}));
+    EXPECT_EQ(game.sortedHand().ranks(), (std::array<int, 6>{0, 1, 3, 3, 9, 13}));
+    EXPECT_EQ(game.sortedHand().suits(), (std::array<int, 6>{0, 3, 2, 1, 3, 4}));
+    EXPECT_EQ(game.sortedHand().gaps(), (std::array<int, 5>{0, 2, 0, 6, 4}));
 
     // One card down enables Draw; turned up again, Draw is off again.
     game.OnCardClick(2);
-    EXPECT_TRUE(game.deal.enabled);
-    EXPECT_EQ(game.card[2].shownCard, 0);
+    EXPECT_TRUE(game.view().deal.enabled);
+    EXPECT_EQ(game.view().card[2].shownCard, 0);
     game.OnCardClick(2);
-    EXPECT_FALSE(game.deal.enabled);
-    EXPECT_EQ(game.card[2].shownCard, Card("3D"));
+    EXPECT_FALSE(game.view().deal.enabled);
+    EXPECT_EQ(game.view().card[2].shownCard, Card("3D"));
 
     Draw({2, 5});
     EXPECT_EQ(Table(), Cards("KS 7C 9H 3C JD"));
-    EXPECT_EQ(game.nextDeckPos, 8);
-    EXPECT_EQ(game.drawNumber, 2);
-    EXPECT_EQ(game.deal.caption, "Draw  2");
-    EXPECT_FALSE(game.deal.enabled);
-    EXPECT_EQ(game.handRank, (std::array<int, 6>{0, 3, 7, 9, 11, 13}));
+    EXPECT_EQ(game.deck().nextPosition(), 8);
+    EXPECT_EQ(game.drawNumber(), 2);
+    EXPECT_EQ(game.view().deal.caption, "Draw  2");
+    EXPECT_FALSE(game.view().deal.enabled);
+    EXPECT_EQ(game.sortedHand().ranks(), (std::array<int, 6>{0, 3, 7, 9, 11, 13}));
 
     Draw({1});
     EXPECT_EQ(Table(), Cards("2S 7C 9H 3C JD"));
-    EXPECT_EQ(game.deal.caption, "Draw  3");
+    EXPECT_EQ(game.view().deal.caption, "Draw  3");
 
     Draw({3, 4});
     EXPECT_EQ(Table(), Cards("2S 7C 5H 8D JD"));
-    EXPECT_EQ(game.nextDeckPos, 11);
-    EXPECT_EQ(game.deal.caption, "Input Score");
-    EXPECT_FALSE(game.deal.enabled);
-    for (int p = 1; p <= 5; ++p) EXPECT_FALSE(game.card[p].enabled);
+    EXPECT_EQ(game.deck().nextPosition(), 11);
+    EXPECT_EQ(game.view().deal.caption, "Input Score");
+    EXPECT_FALSE(game.view().deal.enabled);
+    for (int p = 1; p <= 5; ++p) EXPECT_FALSE(game.view().card[p].enabled);
 
     // The final hand can no longer be touched, only entered.
     ports.ClearRecords();
     game.OnCardClick(1);
     game.OnDealClick();
     EXPECT_TRUE(ports.backs.empty());
-    EXPECT_EQ(game.faceUp[1], 1);
+    EXPECT_EQ(game.faceUp(1), 1);
     EXPECT_EQ(Table(), Cards("2S 7C 5H 8D JD"));
-    for (int b = 1; b <= 13; ++b) EXPECT_TRUE(game.box[b].enabled);
+    for (int b = 1; b <= 13; ++b) EXPECT_TRUE(game.view().box[b].enabled);
 }
 
 TEST_F(DealCycle, CardClicksBetweenHandsAreIgnored) {
     game::Game& game = Start();
     game.OnCardClick(3);
-    EXPECT_TRUE(game.deal.enabled);  // still ready to deal
-    EXPECT_EQ(game.faceUp[3], 0);
+    EXPECT_TRUE(game.view().deal.enabled);  // still ready to deal
+    EXPECT_EQ(game.faceUp(3), 0);
     EXPECT_TRUE(ports.faces[3].empty());
     EXPECT_TRUE(ports.backs.empty());
 }
@@ -110,27 +112,27 @@ TEST_P(DrawLimit, CaptionsFollowTheLimitAndTheDeck) {
     SetValue(settings::kDraws, c.draws);
     game::Game& game = Start();
     game.OnDealClick();
-    std::vector<std::string> seen{game.deal.caption};
+    std::vector<std::string> seen{game.view().deal.caption};
     const std::vector<int> first = Table();
     std::set<int> dealt(first.begin(), first.end());
     int dealtCount = 5;
-    while (game.deal.caption != "Input Score" && seen.size() < 20) {
+    while (game.view().deal.caption != "Input Score" && seen.size() < 20) {
         for (int p = 1; p <= c.releasedPerDraw; ++p) game.OnCardClick(p);
         game.OnDealClick();
-        seen.push_back(game.deal.caption);
-        for (int p = 1; p <= c.releasedPerDraw; ++p) dealt.insert(game.handCard[p]);
+        seen.push_back(game.view().deal.caption);
+        for (int p = 1; p <= c.releasedPerDraw; ++p) dealt.insert(game.handCard(p));
         dealtCount += c.releasedPerDraw;
     }
     EXPECT_EQ(seen, c.captions);
     EXPECT_EQ(static_cast<int>(dealt.size()), dealtCount);
-    EXPECT_LE(game.nextDeckPos, 53);
+    EXPECT_LE(game.deck().nextPosition(), 53);
     EXPECT_TRUE(std::all_of(dealt.begin(), dealt.end(), [](int x) { return x >= 1 && x <= 52; }));
 
     // No draw is left, so entering the hand asks nothing.
     ports.ClearRecords();
     game.OnBoxClick(13);
     EXPECT_TRUE(ports.messages.empty());
-    EXPECT_EQ(game.filledCount, 1);
+    EXPECT_EQ(game.sheet().filledCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, DrawLimit,
@@ -161,11 +163,11 @@ TEST_P(DealSpeed, RandomFacesFlashBeforeEachRealCard) {
     random.SetDeck("2H 3H 4H 5H 6H");
     random.flickerValue = 0.9999;  // shows the 52nd card
     game::Game& game = Start();
-    EXPECT_EQ(game.flickerCount, GetParam().flicker);
+    EXPECT_EQ(game.flickerCount(), GetParam().flicker);
     game.OnDealClick();
     for (int p = 1; p <= 5; ++p) {
         std::vector<int> want(GetParam().flicker, 52);
-        want.push_back(game.handCard[p]);
+        want.push_back(game.handCard(p));
         EXPECT_EQ(ports.faces[p], want) << "position " << p;
     }
     EXPECT_EQ(Table(), Cards("2H 3H 4H 5H 6H"));
@@ -202,23 +204,21 @@ TEST_F(DealCycle, ANewCardBackRedrawsOnlyTheCardsFaceDown) {
     ports.ClearRecords();
     game.OnCardBackClick(6);
     EXPECT_EQ(ports.backs, (std::vector<std::pair<int, int>>{{2, 6}, {4, 6}}));
-    EXPECT_EQ(game.card[1].shownCard, game.handCard[1]);
-    EXPECT_EQ(game.card[2].shownCard, 0);
+    EXPECT_EQ(game.view().card[1].shownCard, game.handCard(1));
+    EXPECT_EQ(game.view().card[2].shownCard, 0);
 }
 
 TEST(ClockRandom, ShufflesInTheSameMomentDiffer) {
-    gametest::FakePorts ports;
     game::ClockRandom random;
-    testsupport::TempDir dir;
-    game::Game game(ports, random, dir.file("FIVELET.INI"), dir.path().string() + "/");
+    game::ShuffledOrder order(random);
     std::set<std::array<int, 53>> decks;
     for (int i = 0; i < 20; ++i) {
-        game.ResetDeck();
-        game.ShuffleDeck();
-        std::array<int, 53> sorted = game.deck;
+        game::Deck deck;
+        deck.Arrange(order);
+        std::array<int, 53> sorted = deck.cards();
         std::sort(sorted.begin() + 1, sorted.end());
         for (int n = 1; n <= 52; ++n) ASSERT_EQ(sorted[n], n);
-        decks.insert(game.deck);
+        decks.insert(deck.cards());
     }
     EXPECT_EQ(decks.size(), 20u);
 

@@ -56,47 +56,32 @@ inline Deck DeckStartingWith(std::string_view top) {
     return deck;
 }
 
-// Feeds the shuffle the numbers that turn the ordered deck into `target`:
-// nine passes of swaps in place, then a last pass that picks each card.
-// Every shuffle yields the target until it is changed; numbers asked for
-// outside a shuffle (the flicker) are `flickerValue`.
-class DeckRandom : public game::RandomSource {
+// Lays out every new deck as the last SetDeck asked, in place of a shuffle;
+// the numbers the game asks for (the flicker) are all `flickerValue`.
+class StackedDeck : public game::RandomSource, public game::DeckOrder {
   public:
-    DeckRandom() { SetDeck(DeckStartingWith("")); }
+    StackedDeck() { SetDeck(DeckStartingWith("")); }
 
-    void SetDeck(const Deck& target) {
-        Deck current{};
-        for (int i = 1; i <= 52; ++i) current[i] = i;
-        for (int pass = 0; pass < 9; ++pass) {
-            for (int m = 1; m <= 52; ++m) plan_[pass * 52 + m - 1] = m;
-        }
-        for (int m = 1; m <= 52; ++m) {
-            int r = m;
-            while (current[r] != target[m]) ++r;
-            plan_[9 * 52 + m - 1] = r;
-            std::swap(current[m], current[r]);
-        }
-    }
+    void SetDeck(const Deck& target) { target_ = target; }
     void SetDeck(std::string_view top) { SetDeck(DeckStartingWith(top)); }
 
-    void Reseed() override {
-        ++reseeds;
-        calls_ = 0;
+    void Arrange(game::DeckCards& cards) override {
+        ++decks;
+        cards = target_;
     }
+    void Reseed() override { ++reseeds; }
     double Next() override {
-        const int i = calls_++;
-        if (i < static_cast<int>(plan_.size())) return (plan_[i] - 0.5) / 52.0;
         ++flickerDraws;
         return flickerValue;
     }
 
+    int decks = 0;
     int reseeds = 0;
     int flickerDraws = 0;
     double flickerValue = 0.0;
 
   private:
-    std::array<int, 520> plan_{};
-    int calls_ = 0;
+    Deck target_{};
 };
 
 // Records everything the game shows and plays; answers questions from a queue
@@ -210,7 +195,7 @@ class GameTest : public ::testing::Test {
 
     // Loads and paints the main window, the way the program opens it.
     game::Game& Start() {
-        g = std::make_unique<game::Game>(ports, random, ini, "");
+        g = std::make_unique<game::Game>(ports, random, random, ini, "");
         g->OnMainWindowLoad();
         g->OnMainWindowPaint();
         ports.ClearRecords();
@@ -225,13 +210,13 @@ class GameTest : public ::testing::Test {
 
     // The five cards on the table, left to right.
     std::vector<int> Table() const {
-        return {g->handCard[1], g->handCard[2], g->handCard[3], g->handCard[4], g->handCard[5]};
+        return {g->handCard(1), g->handCard(2), g->handCard(3), g->handCard(4), g->handCard(5)};
     }
 
     testsupport::TempDir dir;
     std::string ini;
     FakePorts ports;
-    DeckRandom random;
+    StackedDeck random;
     std::unique_ptr<game::Game> g;
 };
 

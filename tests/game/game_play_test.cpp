@@ -34,8 +34,8 @@ class WholeGame : public GameTest {
     void Play(const std::vector<Turn>& turns) {
         for (size_t k = 0; k < turns.size(); ++k) {
             const Turn& t = turns[k];
-            ASSERT_EQ(g->deal.caption, "Deal") << "turn " << k + 1;
-            ASSERT_TRUE(g->deal.enabled) << "turn " << k + 1;
+            ASSERT_EQ(g->view().deal.caption, "Deal") << "turn " << k + 1;
+            ASSERT_TRUE(g->view().deal.enabled) << "turn " << k + 1;
             g->OnDealClick();
             for (const std::vector<int>& release : t.releases) {
                 for (int p : release) g->OnCardClick(p);
@@ -96,8 +96,8 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
     ports.onMessage = [&](const FakePorts::Message& m) {
         if (m.text != "GAME OVER") return;
         fileAtGameOver = dir.Read("hi1.dat");
-        lastBoxAtGameOver = g->box[13].caption;
-        totalAtGameOver = g->grandtot.caption;
+        lastBoxAtGameOver = g->view().box[13].caption;
+        totalAtGameOver = g->view().grandtot.caption;
     };
     Play(turns);
 
@@ -111,14 +111,14 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
 
     const std::vector<std::string> scores = {"40", "60", "40", "75", "100", "0",  "51",
                                              "29", "50", "60", "70", "100", "119"};
-    for (int b = 1; b <= 13; ++b) EXPECT_EQ(g->box[b].caption, scores[b - 1]) << b;
-    EXPECT_EQ(g->subtotal[1].caption, "315");
-    EXPECT_EQ(g->needed[1].caption, "0");
-    EXPECT_EQ(g->bonus[1].caption, "50");
-    EXPECT_EQ(g->total1[1].caption, "365");
-    EXPECT_EQ(g->total2[1].caption, "479");
-    EXPECT_EQ(g->grandtot.caption, "844");
-    EXPECT_EQ(g->grandTotal, 844);
+    for (int b = 1; b <= 13; ++b) EXPECT_EQ(g->view().box[b].caption, scores[b - 1]) << b;
+    EXPECT_EQ(g->view().subtotal[1].caption, "315");
+    EXPECT_EQ(g->view().needed[1].caption, "0");
+    EXPECT_EQ(g->view().bonus[1].caption, "50");
+    EXPECT_EQ(g->view().total1[1].caption, "365");
+    EXPECT_EQ(g->view().total2[1].caption, "479");
+    EXPECT_EQ(g->view().grandtot.caption, "844");
+    EXPECT_EQ(g->sheet().grandTotal(), 844);
 
     // The last box sounds, then the table is written, then GAME OVER, then the window.
     const std::vector<std::string> tail(ports.log.end() - 3, ports.log.end());
@@ -145,22 +145,22 @@ TEST_F(WholeGame, OneColumnFromDealToTheHighScoreFile) {
     EXPECT_EQ(dir.Read("hi.dat"), ClearedFileBytes());
 
     // Finished: nothing on the table answers any more.
-    EXPECT_EQ(g->deal.caption, "Well Done");
-    EXPECT_FALSE(g->deal.enabled);
-    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(g->box[b].enabled) << b;
+    EXPECT_EQ(g->view().deal.caption, "Well Done");
+    EXPECT_FALSE(g->view().deal.enabled);
+    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(g->view().box[b].enabled) << b;
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_FALSE(g->card[p].enabled);
-        EXPECT_EQ(g->card[p].shownCard, 0);
+        EXPECT_FALSE(g->view().card[p].enabled);
+        EXPECT_EQ(g->view().card[p].shownCard, 0);
     }
     ports.ClearRecords();
     g->OnMainWindowPaint();
     g->OnDealClick();
     g->OnCardClick(1);
     g->OnBoxClick(13);
-    EXPECT_FALSE(g->deal.enabled);
+    EXPECT_FALSE(g->view().deal.enabled);
     EXPECT_TRUE(ports.log.empty());
     EXPECT_TRUE(ports.faces[1].empty());
-    EXPECT_EQ(g->filledCount, 13);
+    EXPECT_EQ(g->sheet().filledCount(), 13);
 }
 
 // Hands that fill every row: four of a rank for the upper rows, one of the
@@ -230,14 +230,14 @@ TEST_P(MultiColumnGame, TotalsAndOnlyItsOwnHighScoreFile) {
     EXPECT_EQ(Texts(ports.messages), questions);
     for (int col = 1; col <= c.columns; ++col) {
         const ColumnTotals& t = c.totals[col - 1];
-        EXPECT_EQ(g->subtotal[col].caption, t.subtotal) << col;
-        EXPECT_EQ(g->needed[col].caption, t.needed) << col;
-        EXPECT_EQ(g->bonus[col].caption, t.bonus) << col;
-        EXPECT_EQ(g->total1[col].caption, t.total1) << col;
-        EXPECT_EQ(g->total2[col].caption, t.total2) << col;
+        EXPECT_EQ(g->view().subtotal[col].caption, t.subtotal) << col;
+        EXPECT_EQ(g->view().needed[col].caption, t.needed) << col;
+        EXPECT_EQ(g->view().bonus[col].caption, t.bonus) << col;
+        EXPECT_EQ(g->view().total1[col].caption, t.total1) << col;
+        EXPECT_EQ(g->view().total2[col].caption, t.total2) << col;
     }
-    EXPECT_EQ(g->grandtot.caption, c.grandTotal);
-    EXPECT_EQ(g->deal.caption, "Well Done");
+    EXPECT_EQ(g->view().grandtot.caption, c.grandTotal);
+    EXPECT_EQ(g->view().deal.caption, "Well Done");
 
     std::string expected =
         EntryBytes(std::string(" ") + c.grandTotal, "Ann", "20/12/26", "14:03:00");
@@ -284,14 +284,41 @@ void PrintTo(const InsertCase& c, std::ostream* os) {
     *os << "total " << c.total << ", rank " << c.rank;
 }
 
-class HighScoreInsert : public GameTest, public ::testing::WithParamInterface<InsertCase> {};
+class HighScoreInsert : public GameTest, public ::testing::WithParamInterface<InsertCase> {
+  protected:
+    // Before Start: no card is worth anything, a pair is worth `total`, and
+    // no draws, so a game's only questions are the zeros.
+    void ValueOnlyAPair(int32_t total) {
+        for (int i = settings::kAce; i <= settings::kKing; ++i) SetValue(i, 0);
+        SetValue(settings::kOnePair, total);
+        SetValue(settings::kDraws, 0);
+        random.SetDeck("KC KD 7H 4S 2C");
+    }
+    // Fills the one column with zeros and the pair last; what the final
+    // entry asked and showed is left in `ports`.
+    void PlayOut() {
+        for (int box : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}) {
+            g->OnDealClick();
+            g->OnBoxClick(box);
+        }
+        g->OnDealClick();
+        ports.ClearRecords();
+        g->OnBoxClick(6);
+    }
+    // The last entry ends the game and the insertion asks and reports nothing.
+    void ExpectOnlyGameOver() {
+        ASSERT_EQ(ports.messages.size(), 1u);
+        EXPECT_EQ(ports.messages[0].text, "GAME OVER");
+    }
+};
 
 TEST_P(HighScoreInsert, BeatsTheTenthToGetInAndRanksBelowEqualScores) {
     const std::string before = TableBytes(TenEntries());
     dir.Write("hi1.dat", before);
-    game::Game& game = Start();
-    game.grandTotal = GetParam().total;
-    game.InsertHighScore();
+    ValueOnlyAPair(GetParam().total);
+    Start();
+    PlayOut();
+    ASSERT_EQ(g->sheet().grandTotal(), GetParam().total);
 
     std::vector<std::vector<std::string>> want = TenEntries();
     if (GetParam().rank != 0) {
@@ -300,7 +327,7 @@ TEST_P(HighScoreInsert, BeatsTheTenthToGetInAndRanksBelowEqualScores) {
                     {" " + std::to_string(GetParam().total), "Ann", "20/12/26", "14:03:00"});
     }
     EXPECT_EQ(dir.Read("hi1.dat"), TableBytes(want));
-    EXPECT_TRUE(ports.messages.empty());
+    ExpectOnlyGameOver();
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, HighScoreInsert,
@@ -314,16 +341,17 @@ INSTANTIATE_TEST_SUITE_P(Totals, HighScoreInsert,
 // Another copy of the game wrote its score after this one loaded the table;
 // both entries must survive.
 TEST_F(HighScoreInsert, KeepsAScoreWrittenSinceTheTableWasLoaded) {
+    ValueOnlyAPair(500);
     game::Game& game = Start();
     dir.Write("hi1.dat", EntryBytes(" 900", "Zoe", "19/12/26", "23:59:00") +
                              std::string(ClearedFileBytes()).substr(39));
-    game.grandTotal = 500;
-    game.InsertHighScore();
+    PlayOut();
+    ASSERT_EQ(game.sheet().grandTotal(), 500);
     std::string want = EntryBytes(" 900", "Zoe", "19/12/26", "23:59:00") +
                        EntryBytes(" 500", "Ann", "20/12/26", "14:03:00");
     for (int i = 0; i < 8; ++i) want += ClearedEntryBytes();
     EXPECT_EQ(dir.Read("hi1.dat"), want);
-    EXPECT_EQ(game.highScoreTables[1][1].name, "Zoe");
+    EXPECT_EQ(game.highScoreTables()[1][1].name, "Zoe");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/values_dialog.h"
 #include "game_fixture.h"
 
 namespace {
@@ -30,7 +31,14 @@ class MainWindow : public GameTest {
     void FillChance() {
         g->OnDealClick();
         g->OnBoxClick(13);
-        ASSERT_EQ(g->filledCount, 1);
+        ASSERT_EQ(g->sheet().filledCount(), 1);
+    }
+    // The values dialog opened, box `index` typed over with `value`, and OK.
+    void EditValue(int index, int value) {
+        game::ValuesDialogModel dialog(*g, ports);
+        dialog.OnValuesDialogPaint();
+        dialog.SetBoxText(index, std::to_string(value));
+        dialog.OnValuesOkClick();
     }
     // The name dialog's OK pressed with `text`, once the dialog opens.
     void TypeNameOnOpen(const std::string& text) {
@@ -61,46 +69,49 @@ TEST_P(Load, OptionsChecksSheetAndPlayer) {
     for (const auto& [key, value] : c.config) SetConfig(key, value);
     g = std::make_unique<game::Game>(ports, random, ini, "");
     g->OnMainWindowLoad();
-    EXPECT_FALSE(g->deal.enabled) << "Deal waits for the first repaint";
+    EXPECT_FALSE(g->view().deal.enabled) << "Deal waits for the first repaint";
     g->OnMainWindowPaint();
 
-    EXPECT_EQ(g->columnCount, c.columns);
-    EXPECT_EQ(g->cardBack, c.cardBack);
-    EXPECT_EQ(g->flickerCount, c.flicker);
-    EXPECT_EQ(g->soundOn, c.sound);
-    EXPECT_EQ(g->soundChecked, c.sound == 1);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(g->numcolumnsChecked[i], i == c.columns) << i;
-    for (int i = 1; i <= 7; ++i) EXPECT_EQ(g->cbackChecked[i], i == c.cardBack) << i;
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(g->dspeedChecked[i], i == c.speed) << i;
+    EXPECT_EQ(g->columnCount(), c.columns);
+    EXPECT_EQ(g->cardBack(), c.cardBack);
+    EXPECT_EQ(g->flickerCount(), c.flicker);
+    EXPECT_EQ(g->soundOn(), c.sound);
+    EXPECT_EQ(g->view().soundChecked, c.sound == 1);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(g->view().numcolumnsChecked[i], i == c.columns) << i;
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(g->view().cbackChecked[i], i == c.cardBack) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(g->view().dspeedChecked[i], i == c.speed) << i;
 
-    EXPECT_EQ(g->playerName, c.name);
-    EXPECT_EQ(g->playerCaption, c.name);
+    EXPECT_EQ(g->playerName(), c.name);
+    EXPECT_EQ(g->view().playerCaption, c.name);
     const bool named = std::string(c.name) != "";
-    EXPECT_EQ(g->dealPhase, named ? 2 : 0);
-    EXPECT_EQ(g->deal.caption, "Deal");
-    EXPECT_EQ(g->deal.enabled, named);
+    EXPECT_EQ(g->dealPhase(), named ? 2 : 0);
+    EXPECT_EQ(g->view().deal.caption, "Deal");
+    EXPECT_EQ(g->view().deal.enabled, named);
 
     for (int col = 1; col <= 3; ++col) {
-        EXPECT_EQ(g->needed[col].caption, c.needed[col]) << col;
+        EXPECT_EQ(g->view().needed[col].caption, c.needed[col]) << col;
         const bool inPlay = col <= c.columns;
-        for (const game::PanelState* p : {&g->subtotal[col], &g->needed[col], &g->bonus[col],
-                                          &g->total1[col], &g->total2[col]}) {
+        for (const game::PanelState* p :
+             {&g->view().subtotal[col], &g->view().needed[col], &g->view().bonus[col],
+              &g->view().total1[col], &g->view().total2[col]}) {
             EXPECT_EQ(p->backColour, inPlay ? game::kWhite : game::kLightGrey) << col;
             EXPECT_EQ(p->textColour, inPlay ? game::kBlack : game::kLightGrey) << col;
         }
     }
     for (int b = 1; b <= 39; ++b) {
-        EXPECT_FALSE(g->box[b].enabled) << b;
-        EXPECT_EQ(g->box[b].caption, "") << b;
-        EXPECT_EQ(g->box[b].backColour, b <= 13 * c.columns ? game::kWhite : game::kLightGrey) << b;
+        EXPECT_FALSE(g->view().box[b].enabled) << b;
+        EXPECT_EQ(g->view().box[b].caption, "") << b;
+        EXPECT_EQ(g->view().box[b].backColour,
+                  b <= 13 * c.columns ? game::kWhite : game::kLightGrey)
+            << b;
     }
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_FALSE(g->card[p].enabled);
-        EXPECT_EQ(g->card[p].shownCard, 0);
+        EXPECT_FALSE(g->view().card[p].enabled);
+        EXPECT_EQ(g->view().card[p].shownCard, 0);
     }
     ASSERT_FALSE(ports.backs.empty());
     EXPECT_EQ(ports.backs.back(), std::make_pair(5, c.cardBack));
-    EXPECT_EQ(g->grandtot.caption, "0");
+    EXPECT_EQ(g->view().grandtot.caption, "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,15 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, ARequirementChangedBeforeTheFirstBoxShowsAtTheRepaint) {
     game::Game& game = Start();
-    game.valueTable[settings::kBonReq] = 300;  // as the values dialog leaves it
+    EditValue(settings::kBonReq, 300);
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.needed[1].caption, "300");
+    EXPECT_EQ(game.view().needed[1].caption, "300");
 
     game.OnColumnsClick(2);
-    game.valueTable[settings::kBonReq] = 100;
+    EditValue(settings::kBonReq, 100);
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.needed[1].caption, "100");
-    EXPECT_EQ(game.needed[2].caption, "200");
+    EXPECT_EQ(game.view().needed[1].caption, "100");
+    EXPECT_EQ(game.view().needed[2].caption, "200");
 }
 
 TEST_F(MainWindow, NewGameTakesTheNameAndEmptiesTheSheetMidHand) {
@@ -172,29 +183,29 @@ TEST_F(MainWindow, NewGameTakesTheNameAndEmptiesTheSheetMidHand) {
     game.OnNewGameClick();
 
     EXPECT_EQ(ports.nameDialogs, 1);
-    EXPECT_EQ(game.playerName, "Zed");
+    EXPECT_EQ(game.playerName(), "Zed");
     EXPECT_TRUE(IniHas("name=Zed"));
-    EXPECT_EQ(game.valueTable[settings::kAce], 75);
-    EXPECT_EQ(game.filledCount, 0);
-    EXPECT_EQ(game.box[13].caption, "");
-    EXPECT_EQ(game.grandtot.caption, "0");
-    EXPECT_EQ(game.total2[1].caption, "0");
-    EXPECT_EQ(game.needed[1].caption, "250");
-    EXPECT_EQ(game.dealPhase, 2);
-    EXPECT_EQ(game.deal.caption, "Deal");
-    EXPECT_TRUE(game.deal.enabled);
+    EXPECT_EQ(game.valueTable()[settings::kAce], 75);
+    EXPECT_EQ(game.sheet().filledCount(), 0);
+    EXPECT_EQ(game.view().box[13].caption, "");
+    EXPECT_EQ(game.view().grandtot.caption, "0");
+    EXPECT_EQ(game.view().total2[1].caption, "0");
+    EXPECT_EQ(game.view().needed[1].caption, "250");
+    EXPECT_EQ(game.dealPhase(), 2);
+    EXPECT_EQ(game.view().deal.caption, "Deal");
+    EXPECT_TRUE(game.view().deal.enabled);
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(game.card[p].shownCard, 0);
-        EXPECT_FALSE(game.card[p].enabled);
+        EXPECT_EQ(game.view().card[p].shownCard, 0);
+        EXPECT_FALSE(game.view().card[p].enabled);
     }
-    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.box[b].enabled);
-    EXPECT_EQ(game.playerCaption, "Ann");
+    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.view().box[b].enabled);
+    EXPECT_EQ(game.view().playerCaption, "Ann");
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.playerCaption, "Zed");
+    EXPECT_EQ(game.view().playerCaption, "Zed");
 
     game.OnDealClick();
-    EXPECT_EQ(game.deal.caption, "Draw  1");
-    EXPECT_EQ(game.nextDeckPos, 6);
+    EXPECT_EQ(game.view().deal.caption, "Draw  1");
+    EXPECT_EQ(game.deck().nextPosition(), 6);
 }
 
 TEST_F(MainWindow, NewGameWithoutANameKeepsDealOff) {
@@ -202,16 +213,16 @@ TEST_F(MainWindow, NewGameWithoutANameKeepsDealOff) {
     game::Game& game = Start();
     game.OnNewGameClick();  // dialog closed without OK
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.dealPhase, 0);
-    EXPECT_FALSE(game.deal.enabled);
+    EXPECT_EQ(game.dealPhase(), 0);
+    EXPECT_FALSE(game.view().deal.enabled);
     game.OnDealClick();
-    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.box[b].enabled);
+    for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.view().box[b].enabled);
 
     TypeNameOnOpen(" ");  // a blank is a name
     game.OnNewGameClick();
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.playerName, " ");
-    EXPECT_TRUE(game.deal.enabled);
+    EXPECT_EQ(game.playerName(), " ");
+    EXPECT_TRUE(game.view().deal.enabled);
 }
 
 // Closing the dialog without OK in the middle of a hand must not leave the
@@ -221,11 +232,11 @@ TEST_F(MainWindow, NewGameDialogClosedMidHandStillDealsAfresh) {
     game.OnDealClick();
     game.OnCardClick(2);
     game.OnNewGameClick();
-    EXPECT_EQ(game.dealPhase, 2);
+    EXPECT_EQ(game.dealPhase(), 2);
     game.OnDealClick();
-    EXPECT_EQ(game.deal.caption, "Draw  1");
-    EXPECT_EQ(game.drawNumber, 1);
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(game.handCard[p], game.deck[p]);
+    EXPECT_EQ(game.view().deal.caption, "Draw  1");
+    EXPECT_EQ(game.drawNumber(), 1);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(game.handCard(p), game.deck().card(p));
 }
 
 TEST_F(MainWindow, NameOkRefusesOnlyTheEmptyText) {
@@ -234,13 +245,13 @@ TEST_F(MainWindow, NameOkRefusesOnlyTheEmptyText) {
     bool close = true;
     game.OnNameOkClick("", close);
     EXPECT_FALSE(close);
-    EXPECT_EQ(game.playerName, "Ann");
+    EXPECT_EQ(game.playerName(), "Ann");
     EXPECT_EQ(dir.Read(settings::kSettingsFileName), before);
 
     game.OnNameOkClick("  Al, \"the\" ace ", close);
     EXPECT_TRUE(close);
-    EXPECT_EQ(game.playerName, "  Al, \"the\" ace ");
-    EXPECT_EQ(game.dealPhase, 2);
+    EXPECT_EQ(game.playerName(), "  Al, \"the\" ace ");
+    EXPECT_EQ(game.dealPhase(), 2);
 }
 
 TEST_F(MainWindow, ColumnsChangeWithoutAFilledBoxAsksNothing) {
@@ -249,14 +260,14 @@ TEST_F(MainWindow, ColumnsChangeWithoutAFilledBoxAsksNothing) {
     game.OnColumnsClick(3);
     EXPECT_TRUE(ports.messages.empty());
     EXPECT_TRUE(IniHas("columns= 3"));
-    EXPECT_EQ(game.columnCount, 3);
-    EXPECT_EQ(game.numcolumnsChecked, (std::array<bool, 4>{false, false, false, true}));
-    EXPECT_EQ(game.needed[3].caption, "750");
-    EXPECT_EQ(game.box[39].backColour, game::kWhite);
-    EXPECT_EQ(game.deal.caption, "Deal");
-    EXPECT_TRUE(game.deal.enabled);
+    EXPECT_EQ(game.columnCount(), 3);
+    EXPECT_EQ(game.view().numcolumnsChecked, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(game.view().needed[3].caption, "750");
+    EXPECT_EQ(game.view().box[39].backColour, game::kWhite);
+    EXPECT_EQ(game.view().deal.caption, "Deal");
+    EXPECT_TRUE(game.view().deal.enabled);
     game.OnDealClick();
-    EXPECT_TRUE(game.box[39].enabled);
+    EXPECT_TRUE(game.view().box[39].enabled);
 }
 
 TEST_F(MainWindow, ColumnsChangeAfterAFilledBoxAsksFirst) {
@@ -270,17 +281,17 @@ TEST_F(MainWindow, ColumnsChangeAfterAFilledBoxAsksFirst) {
     const FakePorts::Message question{"Do you wish to\nstart a new game?", "Fivelet",
                                       platform::kStyleQuestion};
     EXPECT_EQ(ports.messages, std::vector<FakePorts::Message>{question});
-    EXPECT_EQ(game.columnCount, 1);
-    EXPECT_EQ(game.numcolumnsChecked, (std::array<bool, 4>{false, true, false, false}));
+    EXPECT_EQ(game.columnCount(), 1);
+    EXPECT_EQ(game.view().numcolumnsChecked, (std::array<bool, 4>{false, true, false, false}));
     EXPECT_EQ(dir.Read(settings::kSettingsFileName), iniBefore);
-    EXPECT_EQ(game.filledCount, 1);
-    EXPECT_NE(game.box[13].caption, "");
+    EXPECT_EQ(game.sheet().filledCount(), 1);
+    EXPECT_NE(game.view().box[13].caption, "");
 
     ports.Answer({kYes});
     game.OnColumnsClick(1);  // the column count in force still starts a new game
     EXPECT_EQ(ports.messages.size(), 2u);
-    EXPECT_EQ(game.filledCount, 0);
-    EXPECT_EQ(game.box[13].caption, "");
+    EXPECT_EQ(game.sheet().filledCount(), 0);
+    EXPECT_EQ(game.view().box[13].caption, "");
     EXPECT_TRUE(IniHas("columns= 1"));
 }
 
@@ -289,9 +300,9 @@ TEST_F(MainWindow, ColumnsChangeWithNobodyNamedKeepsDealOff) {
     game::Game& game = Start();
     game.OnColumnsClick(2);
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.columnCount, 2);
-    EXPECT_EQ(game.dealPhase, 0);
-    EXPECT_FALSE(game.deal.enabled);
+    EXPECT_EQ(game.columnCount(), 2);
+    EXPECT_EQ(game.dealPhase(), 0);
+    EXPECT_FALSE(game.view().deal.enabled);
 }
 
 struct OptionCase {
@@ -310,7 +321,7 @@ TEST_P(OptionMenu, StoresTheChoiceAndChecksIt) {
     GetParam().click(game);
     EXPECT_TRUE(IniHas(GetParam().line));
     EXPECT_TRUE(GetParam().state(game));
-    EXPECT_EQ(game.dealPhase, 2);  // the game goes on
+    EXPECT_EQ(game.dealPhase(), 2);  // the game goes on
     EXPECT_TRUE(ports.messages.empty());
 }
 
@@ -319,25 +330,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OptionCase{"card back", [](game::Game& g) { g.OnCardBackClick(4); }, "cardbacks= 4",
                    [](const game::Game& g) {
-                       return g.cardBack == 4 &&
-                              g.cbackChecked == std::array<bool, 8>{false, false, false, false,
-                                                                    true,  false, false, false};
+                       return g.cardBack() == 4 &&
+                              g.view().cbackChecked == std::array<bool, 8>{false, false, false,
+                                                                           false, true,  false,
+                                                                           false, false};
                    }},
         OptionCase{"deal speed", [](game::Game& g) { g.OnDealSpeedClick(5); }, "dealspeed= 5",
                    [](const game::Game& g) {
-                       return g.flickerCount == 1 &&
-                              g.dspeedChecked ==
+                       return g.flickerCount() == 1 &&
+                              g.view().dspeedChecked ==
                                   std::array<bool, 6>{false, false, false, false, false, true};
                    }},
         OptionCase{"sound off", [](game::Game& g) { g.OnSoundClick(); }, "sound= 0",
-                   [](const game::Game& g) { return g.soundOn == 0 && !g.soundChecked; }},
+                   [](const game::Game& g) { return g.soundOn() == 0 && !g.view().soundChecked; }},
         OptionCase{"sound off and on again",
                    [](game::Game& g) {
                        g.OnSoundClick();
                        g.OnSoundClick();
                    },
                    "sound= 1",
-                   [](const game::Game& g) { return g.soundOn == 1 && g.soundChecked; }}),
+                   [](const game::Game& g) { return g.soundOn() == 1 && g.view().soundChecked; }}),
     [](const auto& info) { return gametest::CaseName(info.param.what); });
 
 TEST_F(MainWindow, MenuItemsThatOpenOtherWindows) {

@@ -163,12 +163,12 @@ TEST_F(AccessibilityTest, BeforeTheDealTheTableReadsAsItLooks) {
 
 TEST_F(AccessibilityTest, ADealNamesTheCardsAndWhatEachOpenBoxWouldScore) {
     uitest::Click(control(QStringLiteral("deal")));
-    ASSERT_EQ(game().dealPhase, 3);
+    ASSERT_EQ(game().dealPhase(), 3);
     for (int p = 1; p <= 5; ++p) {
         const QString card = QStringLiteral("card_%1").arg(p);
         EXPECT_EQ(nameOf(card), QStringLiteral("Card %1, %2, face up")
                                     .arg(p)
-                                    .arg(ui::accessibility::CardName(game().handCard[p])));
+                                    .arg(ui::accessibility::CardName(game().handCard(p))));
         EXPECT_TRUE(Announced(card, QAccessible::NameChanged)) << p;
         EXPECT_EQ(iface(card)->text(QAccessible::Value), QStringLiteral("face up"));
     }
@@ -182,7 +182,7 @@ TEST_F(AccessibilityTest, ADealNamesTheCardsAndWhatEachOpenBoxWouldScore) {
     // Turning a card over through its action says so.
     g_events.clear();
     Press(QStringLiteral("card_2"));
-    EXPECT_EQ(game().held[2], 0);
+    EXPECT_EQ(game().held(2), 0);
     EXPECT_EQ(nameOf(QStringLiteral("card_2")), QStringLiteral("Card 2, face down"));
     EXPECT_TRUE(Announced(QStringLiteral("card_2"), QAccessible::NameChanged));
     EXPECT_FALSE(Announced(QStringLiteral("card_3"), QAccessible::NameChanged))
@@ -197,7 +197,7 @@ TEST_F(AccessibilityTest, PressingABoxEntersTheHandAndAnnouncesTheScoreAndTotal)
 
     Press(QStringLiteral("box_13"));
 
-    ASSERT_EQ(game().boxScore[13], score);
+    ASSERT_EQ(game().sheet().score(13), score);
     EXPECT_EQ(nameOf(QStringLiteral("box_13")),
               QStringLiteral("Chance, column 1, scored %1").arg(score));
     EXPECT_EQ(iface(QStringLiteral("box_13"))->valueInterface()->currentValue(), QVariant(score));
@@ -217,8 +217,8 @@ TEST_F(AccessibilityTest, APressOnADisabledControlDoesNothing) {
     // No hand yet: the boxes and cards are disabled.
     Press(QStringLiteral("box_1"));
     Press(QStringLiteral("card_1"));
-    EXPECT_EQ(game().filledCount, 0);
-    EXPECT_EQ(game().dealPhase, 2);
+    EXPECT_EQ(game().sheet().filledCount(), 0);
+    EXPECT_EQ(game().dealPhase(), 2);
     EXPECT_TRUE(messages.calls.empty());
     EXPECT_EQ(nameOf(QStringLiteral("box_1")), QStringLiteral("Tens, column 1, empty"));
 }

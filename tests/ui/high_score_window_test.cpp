@@ -46,7 +46,7 @@ class HighScoreWindowTest : public ::testing::Test {
 TEST_F(HighScoreWindowTest, ClearedFilesShowDefaultRowsBesideTheRanks) {
     highscores::HighScoreTables cleared;
     ASSERT_TRUE(highscores::ClearHighScoreFiles(cleared, ports.messages));
-    game.columnCount = 1;
+    game.OnColumnsClick(1);
     ui::HighScoreWindow window(game);
     EXPECT_EQ(window.objectName(), QStringLiteral("hiscore"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fivelet"));
@@ -83,7 +83,7 @@ TEST_F(HighScoreWindowTest, ShowsTheTableOfTheColumnCountInForce) {
                  {2, "HIGH SCORES (x 2)", " 1800", "Two"},
                  {3, "HIGH SCORES (x 3)", " 2700", "Three"}};
     for (const auto& c : cases) {
-        game.columnCount = c.columns;
+        game.OnColumnsClick(c.columns);
         ui::HighScoreWindow window(game);
         Show(window);
         EXPECT_EQ(Title(window), c.title);
@@ -97,7 +97,7 @@ TEST_F(HighScoreWindowTest, ShowsTheTableOfTheColumnCountInForce) {
 
 TEST_F(HighScoreWindowTest, FileChangedOnDiskShowsAtTheNextPaint) {
     WriteTable(1, " 500", "Old");
-    game.columnCount = 1;
+    game.OnColumnsClick(1);
     ui::HighScoreWindow window(game);
     Show(window);
     ASSERT_EQ(CaptionOf(window, QStringLiteral("nam_1")), "Old");
@@ -107,7 +107,7 @@ TEST_F(HighScoreWindowTest, FileChangedOnDiskShowsAtTheNextPaint) {
     Show(window);
     EXPECT_EQ(CaptionOf(window, QStringLiteral("hs_1")), " 1234");
     EXPECT_EQ(CaptionOf(window, QStringLiteral("nam_1")), "New");
-    EXPECT_EQ(game.highScoreTables[1][1].name, "New") << "the game's tables were re-read";
+    EXPECT_EQ(game.highScoreTables()[1][1].name, "New") << "the game's tables were re-read";
 }
 
 TEST_F(HighScoreWindowTest, OkCloses) {
@@ -142,7 +142,7 @@ TEST_F(HighScoreWindowTest, ControlsStandAtTheirTwipPositions) {
 }
 
 TEST_F(HighScoreWindowTest, TitleIsLargeBoldItalicAndNeverCutOff) {
-    game.columnCount = 3;
+    game.OnColumnsClick(3);
     ui::HighScoreWindow window(game);
     Show(window);
     auto* title = Find<QLabel>(window, QStringLiteral("title"));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/values_dialog.h"
 #include "settings/settings.h"
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
@@ -238,7 +239,7 @@ TEST_F(MainWindowTest, DealDrawsEveryFlickerFrameAndShowsTheHand) {
 
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(paintCount(p) - before[p], 16) << "card " << p;
-        EXPECT_EQ(card(p)->face(), game().handCard[p]);
+        EXPECT_EQ(card(p)->face(), game().handCard(p));
         EXPECT_TRUE(card(p)->isEnabled());
     }
     EXPECT_EQ(dealCaption(), "Draw  1");
@@ -256,10 +257,10 @@ TEST_F(MainWindowTest, HeldCardsStayAndReleasedOnesAreReplacedUntilInputScore) {
     EXPECT_EQ(card(2)->backDesign(), 1);
     EXPECT_TRUE(deal()->isEnabled());
     Click(card(2));
-    EXPECT_EQ(card(2)->face(), game().deck[2]);
+    EXPECT_EQ(card(2)->face(), game().deck().card(2));
     EXPECT_FALSE(deal()->isEnabled());
 
-    const std::array<int, 53> deck = game().deck;
+    const std::array<int, 53> deck = game().deck().cards();
     Click(card(2));
     Click(card(5));
     Click(deal());
@@ -308,7 +309,7 @@ TEST_F(MainWindowTest, DeclinedEntryLeavesTheHandAndConfirmedEntryScoresIt) {
     EXPECT_FALSE(otherBoxEnabledDuringQuestion);
     EXPECT_EQ(caption(Box(13)), "");
     EXPECT_TRUE(box(13)->isEnabled());
-    EXPECT_EQ(card(1)->face(), game().handCard[1]);
+    EXPECT_EQ(card(1)->face(), game().handCard(1));
     EXPECT_EQ(caption(QStringLiteral("grandtot")), "0");
 
     EnterHandIn(13);
@@ -368,7 +369,7 @@ TEST_F(MainWindowTest, OneColumnGameEndsInWellDoneWithTheHighScoreWindow) {
         ASSERT_FALSE(caption(Box(b)).empty()) << "hand " << hand;
     }
 
-    const int32_t total = game().grandTotal;
+    const int32_t total = game().sheet().grandTotal();
     ASSERT_GT(total, 0);
     EXPECT_EQ(windowsShown, 1);
     ASSERT_GE(messagesBeforeWindow, 1u);
@@ -553,7 +554,12 @@ TEST_F(MainWindowTest, ShowingTheWindowAgainRefreshesTheNeededFigures) {
         [](QDialog& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("ok"))); });
     uitest::Trigger(*window, QStringLiteral("newgame"));
     ASSERT_EQ(caption(QStringLiteral("needed_1")), "250");
-    game().valueTable[settings::kBonReq] = 300;  // as the values dialog would leave it
+    {
+        game::ValuesDialogModel values(game(), messages);
+        values.OnValuesDialogPaint();
+        values.SetBoxText(settings::kBonReq, "300");
+        values.OnValuesOkClick();
+    }
     window->hide();
     Show();
     EXPECT_EQ(caption(QStringLiteral("needed_1")), "300");

@@ -20,7 +20,15 @@ class NameDialogTest : public ::testing::Test {
   protected:
     NameDialogTest()
         : folder(uitest::Config{{"name", "Ann"}}), game(ports, random, folder.settingsFile()) {
-        game.playerName = "Ann";
+        game.OnMainWindowLoad();
+    }
+    // The stored name loaded and a hand dealt: the phase a refused or
+    // cancelled dialog must leave alone.
+    void LoadAndDeal() {
+        game.OnMainWindowLoad();
+        game.OnMainWindowPaint();
+        game.OnDealClick();
+        ASSERT_EQ(game.dealPhase(), 3);
     }
     QLineEdit* text(QDialog& dialog) { return Find<QLineEdit>(dialog, QStringLiteral("nametext")); }
     void Show(QDialog& dialog) {
@@ -54,7 +62,7 @@ TEST_F(NameDialogTest, OpensWithTheNameAndEnterKeepsItAndStoresItAgain) {
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(game.dealPhase, 2);
+    EXPECT_EQ(game.dealPhase(), 2);
     EXPECT_TRUE(uitest::HasLine(Settings(), "name=Ann")) << Settings();
 }
 
@@ -71,32 +79,32 @@ TEST_F(NameDialogTest, OkAcceptsAnyTextButTheEmptyOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        game.playerName = "Ann";
-        game.dealPhase = 0;
         settings::WriteSetting(settings::kConfiguration, folder.settingsFile(), "name", "Ann",
                                ports.messages);
+        LoadAndDeal();
         ui::NameDialog dialog(game);
         Show(dialog);
         text(dialog)->setText(QString::fromUtf8(c.typed));
         QTest::mouseClick(Find<QPushButton>(dialog, QStringLiteral("ok")), Qt::LeftButton);
 
         EXPECT_EQ(dialog.isVisible(), !c.closes);
-        EXPECT_EQ(game.playerName, c.playerName);
-        EXPECT_EQ(game.dealPhase, c.closes ? 2 : 0);
+        EXPECT_EQ(game.playerName(), c.playerName);
+        EXPECT_EQ(game.dealPhase(), c.closes ? 2 : 3);
         EXPECT_TRUE(uitest::HasLine(Settings(), c.stored)) << Settings();
         EXPECT_TRUE(ports.messages.calls.empty()) << "refused silently";
     }
 }
 
 TEST_F(NameDialogTest, ClosingWithoutOkChangesNothing) {
+    LoadAndDeal();
     const std::string before = Settings();
     ui::NameDialog dialog(game);
     Show(dialog);
     text(dialog)->setText(QStringLiteral("Bob"));
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(game.playerName, "Ann");
-    EXPECT_EQ(game.dealPhase, 0);
+    EXPECT_EQ(game.playerName(), "Ann");
+    EXPECT_EQ(game.dealPhase(), 3);
     EXPECT_EQ(Settings(), before);
 }
 

@@ -23,8 +23,8 @@ class ValuesDialogWindowTest : public ::testing::Test {
   protected:
     ValuesDialogWindowTest()
         : ini(dir.file("FIVELET.INI")), game(ports, random, ini, dir.path().string() + "/") {
-        settings::WriteAllDefaults(game.settingsFileName, ports);
-        settings::LoadValueTable(game.valueTable, game.settingsFileName);
+        settings::WriteAllDefaults(game.settingsFileName(), ports);
+        game.OnMainWindowLoad();
     }
 
     QLineEdit* box(ui::ValuesDialog& d, int i) {
@@ -66,7 +66,16 @@ TEST_F(ValuesDialogWindowTest, TypingOutOfRangeRestoresTheConfirmedValue) {
 }
 
 TEST_F(ValuesDialogWindowTest, LockedMidgameAndOkAsksNothing) {
-    game.filledCount = 1;
+    // One hand entered.
+    settings::WriteSetting(settings::kConfiguration, ini, "name", "Ann", ports);
+    game.OnMainWindowLoad();
+    game.OnMainWindowPaint();
+    game.OnDealClick();
+    ports.messages.defaultAnswer = platform::kAnswerYes;
+    game.OnBoxClick(13);
+    ports.messages.defaultAnswer = platform::kAnswerNo;
+    ports.messages.calls.clear();
+    ASSERT_EQ(game.sheet().filledCount(), 1);
     ui::ValuesDialog dialog(game, ports);
     dialog.show();
     for (int i = 1; i <= 23; ++i) EXPECT_FALSE(box(dialog, i)->isEnabled()) << i;
@@ -75,7 +84,7 @@ TEST_F(ValuesDialogWindowTest, LockedMidgameAndOkAsksNothing) {
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(ports.messages.calls.empty());
-    EXPECT_EQ(game.valueTable[1], 50);
+    EXPECT_EQ(game.valueTable()[1], 50);
 }
 
 TEST_F(ValuesDialogWindowTest, CloseBoxSavesNothing) {
@@ -85,7 +94,7 @@ TEST_F(ValuesDialogWindowTest, CloseBoxSavesNothing) {
     typeOver(box(dialog, 19), QStringLiteral("75"));
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(game.valueTable[19], 70);
+    EXPECT_EQ(game.valueTable()[19], 70);
     EXPECT_EQ(dir.Read("FIVELET.INI"), before);
     EXPECT_TRUE(ports.messages.calls.empty());
 
@@ -95,8 +104,12 @@ TEST_F(ValuesDialogWindowTest, CloseBoxSavesNothing) {
 }
 
 TEST_F(ValuesDialogWindowTest, EnterStoresRoundedValuesAndYesClearsTheTables) {
-    game.highScoreTables[1][1] = {" 400", "Ann", "01/02/03", "10:11:12"};
-    dir.Write("hi1.dat", highscores::FormatHighScoreFile(game.highScoreTables[1]));
+    highscores::HighScoreTable table;
+    for (int i = 1; i <= 10; ++i) table[i] = highscores::ClearedEntry();
+    table[1] = {" 400", "Ann", "01/02/03", "10:11:12"};
+    dir.Write("hi1.dat", highscores::FormatHighScoreFile(table));
+    game.ReloadHighScoreTables();
+    ASSERT_EQ(game.highScoreTables()[1][1].name, "Ann");
     ui::ValuesDialog dialog(game, ports);
     dialog.show();
     typeOver(box(dialog, 1), QStringLiteral("12.5"));
@@ -105,16 +118,16 @@ TEST_F(ValuesDialogWindowTest, EnterStoresRoundedValuesAndYesClearsTheTables) {
     QTest::keyClick(box(dialog, 2), Qt::Key_Return);  // OK is the default button
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(game.valueTable[1], 12);
-    EXPECT_EQ(game.valueTable[2], 14);
-    EXPECT_EQ(settings::ReadIntSetting("values", "aces", game.settingsFileName), 12);
+    EXPECT_EQ(game.valueTable()[1], 12);
+    EXPECT_EQ(game.valueTable()[2], 14);
+    EXPECT_EQ(settings::ReadIntSetting("values", "aces", game.settingsFileName()), 12);
     ASSERT_EQ(ports.messages.calls.size(), 1u);
     EXPECT_EQ(ports.messages.calls[0].style, 4);
     for (const char* name : {"hi1.dat", "hi2.dat", "hi.dat"}) {
         auto table = highscores::ParseHighScoreFile(dir.Read(name));
         for (int i = 1; i <= 10; ++i) EXPECT_EQ(table[i].name, "Nobody") << name << ' ' << i;
     }
-    EXPECT_EQ(game.highScoreTables[1][1], highscores::ClearedEntry());
+    EXPECT_EQ(game.highScoreTables()[1][1], highscores::ClearedEntry());
 }
 
 TEST_F(ValuesDialogWindowTest, TabGoesThroughTheBoxesInReadingOrder) {

@@ -1,8 +1,7 @@
-#include <algorithm>
-#include <cstdint>
-#include <limits>
+#include "game/box_score.h"
 
-#include "game/game.h"
+#include <cstdint>
+
 #include "game/saturate.h"
 
 namespace game {
@@ -10,15 +9,14 @@ namespace game {
 namespace {
 
 // The rank each upper row counts: Tens, Jacks, Queens, Kings, Aces.
-constexpr int kUpperRowRank[6] = {0, 10, 11, 12, 13, 1};
+constexpr int kUpperRowRank[kUpperRows + 1] = {0, 10, 11, 12, 13, 1};
 
 // A rank code outside 1..13 (no hand dealt yet) is worth nothing.
 int64_t CardValue(const settings::ValueTable& values, int rank) {
-    return rank >= 1 && rank <= kRowsPerColumn ? values[rank] : 0;
+    return rank >= 1 && rank <= kCardsPerSuit ? values[rank] : 0;
 }
 
-bool Qualifies(int row, const std::array<int, 5>& g, const std::array<int, 6>& rank,
-               const std::array<int, 6>& suit) {
+bool Qualifies(int row, const int* g, const int* rank, const int* suit) {
     switch (row) {
         case 6:  // One Pair
             return g[1] == 0 || g[2] == 0 || g[3] == 0 || g[4] == 0;
@@ -43,46 +41,40 @@ bool Qualifies(int row, const std::array<int, 5>& g, const std::array<int, 6>& r
     }
 }
 
-}  // namespace
-
-int SuitOf(int card) { return (card - 1) / kRowsPerColumn + 1; }
-
-int RankOf(int card) { return card - kRowsPerColumn * (SuitOf(card) - 1); }
-
-void SortHand(std::array<int, 6>& ranks, std::array<int, 6>& suits) {
-    for (int k = 4; k > 0; --k) {
-        for (int i = 1; i <= k; ++i) {
-            if (ranks[i] > ranks[i + 1]) {
-                std::swap(ranks[i], ranks[i + 1]);
-                std::swap(suits[i], suits[i + 1]);
-            }
-        }
-    }
-}
-
-int32_t ScoreForBox(int box, const std::array<int, 6>& handRank, const std::array<int, 5>& rankGap,
-                    const std::array<int, 6>& handSuit, const settings::ValueTable& values) {
+int32_t Score(int box, const int* rank, const int* gap, const int* suit,
+              const settings::ValueTable& values) {
     if (box < 1 || box > kBoxCount) return 0;
-    const int column = (box - 1) / kRowsPerColumn + 1;
-    const int row = box - kRowsPerColumn * (column - 1);
+    const int column = BoxColumn(box);
+    const int row = BoxRow(box);
 
-    if (row <= 5) {
+    if (row <= kUpperRows) {
         const int k = kUpperRowRank[row];
         int64_t score = 0;
-        for (int i = 1; i <= 5; ++i) {
-            if (handRank[i] == k) score += CardValue(values, k) * column;
+        for (int i = 1; i <= kHandSize; ++i) {
+            if (rank[i] == k) score += CardValue(values, k) * column;
         }
         return Saturate(score);
     }
 
     int64_t handSum = 0;
-    for (int i = 1; i <= 5; ++i) handSum += CardValue(values, handRank[i]);
-    if (row == 13) return Saturate(handSum * column);
+    for (int i = 1; i <= kHandSize; ++i) handSum += CardValue(values, rank[i]);
+    if (row == kRowsPerColumn) return Saturate(handSum * column);
 
-    if (!Qualifies(row, rankGap, handRank, handSuit)) return 0;
+    if (!Qualifies(row, gap, rank, suit)) return 0;
     // Combination rows 6..12 use entries 14..20; a value of 0 scores the hand sum.
     const int64_t entry = values[row + 8];
     return Saturate((entry != 0 ? entry : handSum) * column);
+}
+
+}  // namespace
+
+int32_t ScoreForBox(int box, const SortedHand& hand, const settings::ValueTable& values) {
+    return Score(box, hand.ranks().data(), hand.gaps().data(), hand.suits().data(), values);
+}
+
+int32_t ScoreForBox(int box, const std::array<int, 6>& handRank, const std::array<int, 5>& rankGap,
+                    const std::array<int, 6>& handSuit, const settings::ValueTable& values) {
+    return Score(box, handRank.data(), rankGap.data(), handSuit.data(), values);
 }
 
 }  // namespace game

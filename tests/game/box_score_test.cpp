@@ -1,3 +1,5 @@
+#include "game/box_score.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,34 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/card.h"
+#include "game/sorted_hand.h"
 #include "game_fixture.h"
 
 namespace {
 
 using gametest::Cards;
 
-// The hand as the table leaves it: sorted ranks, their suits, the gaps.
-struct SortedHand {
-    std::array<int, 6> rank{};
-    std::array<int, 6> suit{};
-    std::array<int, 5> gap{};
-};
-
-SortedHand Sorted(const std::vector<int>& cards) {
-    SortedHand h;
-    for (int i = 1; i <= 5; ++i) {
-        h.rank[i] = game::RankOf(cards[i - 1]);
-        h.suit[i] = game::SuitOf(cards[i - 1]);
-    }
-    game::SortHand(h.rank, h.suit);
-    for (int i = 1; i <= 4; ++i) h.gap[i] = h.rank[i + 1] - h.rank[i];
-    return h;
+game::SortedHand Sorted(const std::vector<int>& cards) {
+    return game::SortedHand::FromCards(
+        std::array<int, 5>{cards[0], cards[1], cards[2], cards[3], cards[4]});
 }
 
 int32_t Score(const std::string& hand, int box, const settings::ValueTable& values) {
-    const SortedHand h = Sorted(Cards(hand));
-    return game::ScoreForBox(box, h.rank, h.gap, h.suit, values);
+    return game::ScoreForBox(box, Sorted(Cards(hand)), values);
 }
 
 struct Example {
@@ -117,11 +106,11 @@ TEST(ScoreForBox, EveryHandInEveryRowMatchesItsMeaning) {
                 for (int d = c + 1; d <= 52; ++d)
                     for (int e = d + 1; e <= 52; ++e) {
                         cards = {a, b, c, d, e};
-                        const SortedHand h = Sorted(cards);
+                        const game::SortedHand h = Sorted(cards);
                         const std::array<bool, 13> expected = RowsInWords(cards);
                         ++hands;
                         for (int row = 6; row <= 12; ++row) {
-                            const int32_t s = game::ScoreForBox(row, h.rank, h.gap, h.suit, values);
+                            const int32_t s = game::ScoreForBox(row, h, values);
                             const int32_t want = expected[row] ? values[row + 8] : 0;
                             if (s != want) {
                                 FAIL() << "cards " << a << ' ' << b << ' ' << c << ' ' << d << ' '
@@ -131,11 +120,11 @@ TEST(ScoreForBox, EveryHandInEveryRowMatchesItsMeaning) {
                         }
                         int64_t sum = 0;
                         for (int x : cards) sum += values[game::RankOf(x)];
-                        ASSERT_EQ(game::ScoreForBox(13, h.rank, h.gap, h.suit, values), sum);
+                        ASSERT_EQ(game::ScoreForBox(13, h, values), sum);
                         for (int row = 1; row <= 5; ++row) {
                             int n = 0;
                             for (int x : cards) n += game::RankOf(x) == kUpperRank[row];
-                            ASSERT_EQ(game::ScoreForBox(row, h.rank, h.gap, h.suit, values),
+                            ASSERT_EQ(game::ScoreForBox(row, h, values),
                                       n * values[kUpperRank[row]]);
                         }
                     }
@@ -184,12 +173,11 @@ TEST(ScoreForBox, ZeroCardValuesMakeAQualifyingSumRowScoreZero) {
     EXPECT_EQ(Score("9C 9D 9H 4S 4C", 9, values), 50);  // a fixed value still counts
 }
 
-TEST(SortHand, EqualRanksKeepTheirOrderAndSuits) {
-    std::array<int, 6> ranks{0, 5, 1, 5, 1, 3};
-    std::array<int, 6> suits{0, 1, 2, 3, 4, 1};
-    game::SortHand(ranks, suits);
-    EXPECT_EQ(ranks, (std::array<int, 6>{0, 1, 1, 3, 5, 5}));
-    EXPECT_EQ(suits, (std::array<int, 6>{0, 2, 4, 1, 1, 3}));
+TEST(SortedHand, EqualRanksKeepTheirOrderAndSuits) {
+    const auto h = game::SortedHand::FromRanksAndSuits({0, 5, 1, 5, 1, 3}, {0, 1, 2, 3, 4, 1});
+    EXPECT_EQ(h.ranks(), (std::array<int, 6>{0, 1, 1, 3, 5, 5}));
+    EXPECT_EQ(h.suits(), (std::array<int, 6>{0, 2, 4, 1, 1, 3}));
+    EXPECT_EQ(h.gaps(), (std::array<int, 5>{0, 0, 2, 2, 0}));
 }
 
 TEST(Cards, SuitsHoldThirteenCardsAceFirst) {
