@@ -410,7 +410,7 @@ void MainWindow::mirror() {
     for (int i = 1; i <= 7; ++i) cback_[i]->setChecked(g.cbackChecked[i]);
     for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
     soundAction_->setChecked(g.soundChecked);
-    if (description_) description_->update(g);
+    if (description_) description_->update(*game_);
 }
 
 // ---- game::Ports ------------------------------------------------------------
