@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
+#include "ui/zoom.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     settings::RemoveStaleTempFiles(QFile::encodeName(settingsFile).toStdString());
     highscores::RemoveStaleTempFiles(
         QFile::encodeName(platform::GameFolderPath() + u'/').toStdString());
+    // Every window, the start-up one included, opens at the step last chosen.
+    ui::zoom::Apply(ui::zoom::ReadStep(settingsFile));
 
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.

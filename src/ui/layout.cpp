@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -13,11 +14,22 @@ namespace ui::layout {
 
 namespace {
 
+int g_zoomPercent = 100;
+
+// What Rezoom lays out again, kept on each widget: its twip rectangle or
+// size, its font's size at 100 % and whether its text is fitted.
+constexpr char kTwipGeometry[] = "fiveletTwipGeometry";
+constexpr char kTwipSize[] = "fiveletTwipSize";
+constexpr char kBasePoints[] = "fiveletBasePoints";
+constexpr char kFitted[] = "fiveletFitted";
+
+qreal Zoom() { return g_zoomPercent / 100.0; }
+
 QFont Font(const QStringList& families, qreal points, bool bold, bool italic) {
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * Zoom());
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -52,7 +64,11 @@ void SetUpDialog(QDialog* dialog, QSize size) {
     dialog->setFixedSize(size);
 }
 
-qreal DotsPerInch(const QWidget* widget) { return widget->logicalDpiX(); }
+int ZoomPercent() { return g_zoomPercent; }
+
+void SetZoomPercent(int percent) { g_zoomPercent = percent; }
+
+qreal DotsPerInch(const QWidget* widget) { return widget->logicalDpiX() * Zoom(); }
 
 int Px(const QWidget* widget, int twips) {
     return static_cast<int>(std::lround(twips * DotsPerInch(widget) / 1440.0));
@@ -61,7 +77,42 @@ int Px(const QWidget* widget, int twips) {
 qreal ArtScale(const QWidget* widget) { return DotsPerInch(widget) / 96.0; }
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setProperty(kTwipGeometry, QRect(left, top, width, height));
     widget->setGeometry(Px(widget, left), Px(widget, top), Px(widget, width), Px(widget, height));
+}
+
+void FixSize(QWidget* widget, int width, int height) {
+    widget->setProperty(kTwipSize, QSize(width, height));
+    widget->setFixedSize(Px(widget, width), Px(widget, height));
+}
+
+void Rezoom(QWidget* root, int fromPercent) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (widget->testAttribute(Qt::WA_SetFont)) {
+            QVariant base = widget->property(kBasePoints);
+            if (!base.isValid()) {
+                base = widget->font().pointSizeF() * 100.0 / fromPercent;
+                widget->setProperty(kBasePoints, base);
+            }
+            QFont font = widget->font();
+            font.setPointSizeF(base.toReal() * Zoom());
+            widget->setFont(font);
+        }
+        const QVariant size = widget->property(kTwipSize);
+        if (size.isValid()) FixSize(widget, size.toSize().width(), size.toSize().height());
+        const QVariant rect = widget->property(kTwipGeometry);
+        if (rect.isValid()) {
+            const QRect r = rect.toRect();
+            Place(widget, r.left(), r.top(), r.width(), r.height());
+        }
+    }
+    // Fitting reads the new sizes, so it comes once every widget has them.
+    for (QWidget* widget : widgets) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && label->property(kFitted).toBool()) FitToWidth(label);
+    }
 }
 
 QFont SansFont(qreal points, bool bold, bool italic) {
@@ -79,17 +130,18 @@ QFont ArialFont(qreal points, bool bold, bool italic) {
 
 QFont FittedFont(QFont font, const QString& text, int width) {
     // Italic glyphs lean out past their advance; leave them a pixel or two.
-    const qreal slack = font.italic() ? 2 : 0;
+    const qreal slack = font.italic() ? 2 * Zoom() : 0;
     for (int step = 0; step < 40; ++step) {
         if (QFontMetricsF(font).horizontalAdvance(text) + slack <= width) break;
-        const qreal points = font.pointSizeF() - 0.25;
-        if (points < 6) break;
+        const qreal points = font.pointSizeF() - 0.25 * Zoom();
+        if (points < 6 * Zoom()) break;
         font.setPointSizeF(points);
     }
     return font;
 }
 
 void FitToWidth(QLabel* label) {
+    label->setProperty(kFitted, true);
     if (!label->wordWrap()) {
         label->setFont(FittedFont(label->font(), label->text(), label->width()));
         return;
@@ -101,7 +153,9 @@ void FitToWidth(QLabel* label) {
         return needed.height() <= label->height();
     };
     QFont font = label->font();
-    while (font.pointSizeF() > 6 && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > 6 * Zoom() && !fits(font)) {
+        font.setPointSizeF(font.pointSizeF() - 0.25 * Zoom());
+    }
     label->setFont(font);
 }
 

@@ -32,6 +32,12 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // The game's dialogs: titled "Fivelet", grey, `size` pixels and no other.
 void SetUpDialog(QDialog* dialog, QSize size);
 
+// The zoom in force, in percent; 100 is the classic size. The twip measures,
+// the artwork scale and the point sizes of the fonts made below all follow
+// it. Windows made afterwards are made at it; Rezoom brings open ones along.
+int ZoomPercent();
+void SetZoomPercent(int percent);
+
 // The dots per inch every twip measure of `widget` is shown at: its screen's
 // logical DPI. Each conversion from twips or 96-dpi artwork sizes to pixels
 // goes through here, so a scale applied here applies to all the windows.
@@ -45,6 +51,13 @@ qreal ArtScale(const QWidget* widget);
 
 // Puts `widget` at a twip rectangle of its parent.
 void Place(QWidget* widget, int left, int top, int width, int height);
+// Fixes `widget` to a twip size.
+void FixSize(QWidget* widget, int width, int height);
+
+// Lays `root` and its children, made or last laid out at `fromPercent`, out
+// again at the zoom in force: what Place and FixSize put, the size of every
+// font set on a widget, and the fit of FitToWidth's labels.
+void Rezoom(QWidget* root, int fromPercent);
 
 // "MS Sans Serif", or a face of about its widths, or a sans serif.
 QFont SansFont(qreal points, bool bold, bool italic = false);

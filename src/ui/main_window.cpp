@@ -27,6 +27,7 @@
 #include "ui/paint_on_expose.h"
 #include "ui/panel3d.h"
 #include "ui/values_dialog.h"
+#include "ui/zoom.h"
 #include "ui/window_support.h"
 
 namespace ui {
@@ -168,6 +169,7 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
     description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
+    new zoom::ZoomKeys(this, settingsFile, *messages_);
 
     handle([this] { game_->OnMainWindowLoad(); });
 }
@@ -177,7 +179,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildTable(platform::CardImages& images) {
     auto* table = new Table(this);
     table->setObjectName(QStringLiteral("table"));
-    table->setFixedSize(Px(this, kClientWidth), Px(this, kClientHeight));
+    layout::FixSize(table, kClientWidth, kClientHeight);
     setCentralWidget(table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

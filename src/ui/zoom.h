@@ -1,0 +1,55 @@
+#pragma once
+
+// Zoom: the windows at 100, 125, 150, 200, 250 or 300 %, stepped with
+// Ctrl+Plus and Ctrl+Minus and reset with Ctrl+0, and remembered in the
+// settings file once the player has changed it.
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "platform/message_box.h"
+
+class QAction;
+class QWidget;
+
+namespace ui::zoom {
+
+inline constexpr std::array<int, 6> kSteps = {100, 125, 150, 200, 250, 300};
+// Key of section configuration; missing until the player first zooms.
+inline constexpr char kZoomKey[] = "zoom";
+
+// The step stored in `settingsFile`: 100 when the key is missing or holds
+// anything but one of the steps.
+int ReadStep(const QString& settingsFile);
+
+// The steps either side of `percent`; the ends stay where they are.
+int StepUp(int percent);
+int StepDown(int percent);
+
+// Puts the whole program at `percent`: the scale of every window made from
+// now on and of every one open now, and the size of the fonts they inherit.
+void Apply(int percent);
+
+// The zoom keys of a main window, on actions of its own that no menu shows.
+// A change is applied to the program and stored in `settingsFile`; a key
+// that changes nothing (Ctrl+Plus at the top step) writes nothing.
+class ZoomKeys : public QObject {
+    Q_OBJECT
+
+  public:
+    ZoomKeys(QWidget* window, QString settingsFile, platform::MessageBoxPort& messages);
+
+    void zoomTo(int percent);
+
+  signals:
+    // After every window has been laid out at the new step.
+    void zoomed();
+
+  private:
+    QWidget* window_;
+    QString settingsFile_;
+    platform::MessageBoxPort& messages_;
+};
+
+}  // namespace ui::zoom

@@ -1,0 +1,207 @@
+#include "ui/zoom.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ui/card_picture.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
+#include "window_test_support.h"
+
+namespace {
+
+using uitest::Find;
+
+class ZoomTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::make_unique<uitest::GameFolder>(
+            uitest::Config{{"name", "Ann"}, {"dealspeed", " 5"}, {"sound", " 0"}});
+    }
+    void TearDown() override {
+        window.reset();
+        ui::zoom::Apply(100);
+    }
+    void Open() {
+        ui::zoom::Apply(ui::zoom::ReadStep(folder->settingsPath()));
+        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
+                                                  &messages, &random);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void Press(const char* action) { uitest::Trigger(*window, QString::fromLatin1(action)); }
+    int Px(int twips, int percent) {
+        return static_cast<int>(
+            std::lround(twips * window->logicalDpiX() * percent / 100.0 / 1440.0));
+    }
+    std::string Settings() { return folder->dir.Read("FIVELET.INI"); }
+
+    std::unique_ptr<uitest::GameFolder> folder;
+    uitest::WatchingMessageBox messages;
+    uitest::SeededRandom random;
+    std::unique_ptr<ui::MainWindow> window;
+};
+
+TEST(ZoomStepTest, ReadsOnlyAStepAndElseTheClassicSize) {
+    uitest::GameFolder folder;
+    const std::pair<const char*, int> cases[] = {
+        {" 200", 200}, {"125", 125}, {" 300", 300}, {" 100", 100}, {" 999", 100},
+        {"-125", 100}, {"0", 100},   {"abc", 100},  {" 175", 100}, {"", 100},
+    };
+    testsupport::ScriptedMessageBox quiet;
+    for (const auto& [text, step] : cases) {
+        settings::WriteSetting(settings::kConfiguration, folder.settingsFile(), "zoom", text,
+                               quiet);
+        EXPECT_EQ(ui::zoom::ReadStep(folder.settingsPath()), step) << '"' << text << '"';
+    }
+}
+
+TEST(ZoomStepTest, ReadingAMissingFileCreatesNothing) {
+    testsupport::TempDir dir;
+    const std::string file = dir.file("FIVELET.INI");
+    EXPECT_EQ(ui::zoom::ReadStep(QString::fromStdString(file)), 100);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+}
+
+TEST_F(ZoomTest, EveryStepScalesTheTableAndTheWindowKeepsAFixedSize) {
+    Open();
+    QWidget* table = window->centralWidget();
+    auto* card = Find<ui::CardPicture>(*window, QStringLiteral("card_5"));
+    auto* box = Find(*window, QStringLiteral("box_39"));
+    int lastWidth = 0;
+    for (int step : {100, 125, 150, 200, 250, 300}) {
+        if (step != 100) Press("zoomin");
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(step);
+        EXPECT_EQ(ui::layout::ZoomPercent(), step);
+        EXPECT_EQ(table->size(), QSize(Px(6315, step), Px(5715, step)));
+        EXPECT_EQ(card->geometry(),
+                  QRect(Px(5025, step), Px(750, step), Px(1070, step), Px(1440, step)));
+        EXPECT_EQ(box->geometry(),
+                  QRect(Px(5550, step), Px(4875, step), Px(540, step), Px(240, step)));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed at every step";
+        EXPECT_GT(window->width(), lastWidth);
+        EXPECT_GE(window->height(), table->height());
+        lastWidth = window->width();
+        EXPECT_DOUBLE_EQ(Find(*window, QStringLiteral("deal"))->font().pointSizeF(),
+                         12.0 * step / 100);
+    }
+    // At the top Ctrl+Plus changes nothing; Ctrl+Minus walks back down.
+    Press("zoomin");
+    EXPECT_EQ(ui::layout::ZoomPercent(), 300);
+    Press("zoomout");
+    EXPECT_EQ(ui::layout::ZoomPercent(), 250);
+    Press("zoomreset");
+    EXPECT_EQ(ui::layout::ZoomPercent(), 100);
+    Press("zoomout");
+    EXPECT_EQ(ui::layout::ZoomPercent(), 100);
+}
+
+TEST_F(ZoomTest, BackAtTheClassicSizeEveryControlIsAsItWas) {
+    Open();
+    struct Look {
+        QRect geometry;
+        qreal points;
+        bool operator==(const Look&) const = default;
+    };
+    auto snapshot = [this] {
+        std::vector<Look> looks;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            looks.push_back({w->geometry(), w->font().pointSizeF()});
+        }
+        return looks;
+    };
+    const std::vector<Look> before = snapshot();
+    const QSize size = window->size();
+    for (const char* action : {"zoomin", "zoomin", "zoomin", "zoomout", "zoomin", "zoomin"}) {
+        Press(action);
+    }
+    ASSERT_EQ(ui::layout::ZoomPercent(), 250);
+    Press("zoomreset");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(ZoomTest, CardsAreDrawnAtTheNewSizeNotStretched) {
+    Open();
+    uitest::Click(Find(*window, QStringLiteral("deal")));
+    auto* card = Find<ui::CardPicture>(*window, QStringLiteral("card_1"));
+    ASSERT_NE(card->face(), 0);
+    const QSize small = card->size();
+    const QImage stretched = card->grab().toImage().scaled(small * 2);
+
+    Press("zoomin");
+    Press("zoomin");
+    Press("zoomin");  // 200 %
+    ASSERT_EQ(card->size(), QSize(Px(1070, 200), Px(1440, 200)));
+    const qreal dpr = card->devicePixelRatioF();
+    const QPixmap picture = uitest::Images().face(card->face(), card->size(), dpr);
+    EXPECT_EQ(picture.size(), card->size() * dpr) << "one device pixel per pixel of the picture";
+    EXPECT_EQ(picture.devicePixelRatio(), dpr);
+    const QImage shown = card->grab().toImage();
+    EXPECT_EQ(shown.size(), card->size() * dpr);
+    // The picture over the table's grey, pixel for pixel.
+    QImage expected(shown.size(), shown.format());
+    expected.setDevicePixelRatio(dpr);
+    expected.fill(ui::layout::kWindowGrey);
+    QPainter(&expected).drawPixmap(0, 0, picture);
+    EXPECT_TRUE(shown == expected);
+    EXPECT_NE(shown.convertToFormat(stretched.format()).scaled(stretched.size()), stretched);
+}
+
+TEST_F(ZoomTest, TheStepIsWrittenOnlyWhenThePlayerChangesIt) {
+    const std::string firstStart = Settings();
+    Open();
+    EXPECT_EQ(Settings(), firstStart) << "opening writes nothing";
+    Press("zoomout");  // already the smallest: no change
+    Press("zoomreset");
+    EXPECT_EQ(Settings(), firstStart);
+    EXPECT_EQ(Settings().find("zoom="), std::string::npos);
+
+    Press("zoomin");
+    EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 125")) << Settings();
+    Press("zoomin");
+    EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 150")) << Settings();
+
+    // The next start opens at that step.
+    window.reset();
+    ui::zoom::Apply(100);
+    Open();
+    EXPECT_EQ(ui::layout::ZoomPercent(), 150);
+    EXPECT_EQ(window->centralWidget()->size(), QSize(Px(6315, 150), Px(5715, 150)));
+    Press("zoomreset");
+    EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 100")) << Settings();
+}
+
+TEST_F(ZoomTest, TheKeysArePlusMinusAndZeroWithControl) {
+    Open();
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"zoomin", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"zoomout", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"zoomreset", QKeySequence(Qt::CTRL | Qt::Key_0)},
+    };
+    for (const auto& [name, key] : keys) {
+        auto* action = Find<QAction>(*window, QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->shortcuts().contains(key)) << name;
+        EXPECT_TRUE(window->actions().contains(action)) << name << " works with no menu open";
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(ui::layout::ZoomPercent(), 125);
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(ui::layout::ZoomPercent(), 100);
+}
+
+}  // namespace
