@@ -9,6 +9,7 @@
 #include "platform/qt/game_folder.h"
 #include "platform/qt/qt_message_box.h"
 #include "settings/settings.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "ui/zoom.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     const QString icon = QStringLiteral(":/shipped/fivelet.svg");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
-    platform::QtMessageBox messages;
+    platform::QtMessageBox messages(nullptr, [] { return ui::layout::ZoomPercent() / 100.0; });
     QString error;
     if (!platform::PrepareGameFolder(&error)) {
         // The game still runs; its files are then looked for where it was started.

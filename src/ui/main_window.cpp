@@ -27,8 +27,8 @@
 #include "ui/paint_on_expose.h"
 #include "ui/panel3d.h"
 #include "ui/values_dialog.h"
-#include "ui/zoom.h"
 #include "ui/window_support.h"
+#include "ui/zoom.h"
 
 namespace ui {
 
@@ -151,7 +151,8 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral(" Fivelet V2.2"));
     if (messages == nullptr) {
-        ownMessages_ = std::make_unique<platform::QtMessageBox>(this);
+        ownMessages_ = std::make_unique<platform::QtMessageBox>(
+            this, [] { return layout::ZoomPercent() / 100.0; });
         messages = ownMessages_.get();
     }
     messages_ = messages;

@@ -1,10 +1,18 @@
 #include "platform/qt/qt_message_box.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <cmath>
+
+#include "platform/qt/message_box_icons.h"
 
 namespace platform {
+
+namespace {
+constexpr int kClassicIconSize = 32;
+}  // namespace
 
 int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int style) {
     QMessageBox box(parent_);
@@ -29,6 +37,18 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& title, 
         default:
             box.setIcon(QMessageBox::NoIcon);
             break;
+    }
+    // Zoomed, the icon is drawn afresh at its size: the style's is a 32-pixel
+    // bitmap. The kind of box stays set, for screen readers and the alert sound.
+    const qreal scale = iconScale_ ? iconScale_() : 1.0;
+    if (box.icon() != QMessageBox::NoIcon && scale != 1.0) {
+        const int size = static_cast<int>(std::lround(kClassicIconSize * scale));
+        const QPixmap pixmap = DrawMessageBoxIcon(box.icon(), size, box.devicePixelRatioF());
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+            label->setPixmap(pixmap);
+        } else {
+            box.setIconPixmap(pixmap);
+        }
     }
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

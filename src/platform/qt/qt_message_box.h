@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+#include <functional>
 #include <string>
 
 #include "platform/message_box.h"
@@ -12,11 +14,15 @@ namespace platform {
 // Styles 4, 16, 36, 48 and 64; answers 6 (Yes), 7 (No) and 1 (OK).
 class QtMessageBox : public MessageBoxPort {
   public:
-    explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+    // `iconScale` gives how much larger than the classic 32 pixels the icon
+    // is drawn (the windows' zoom); without it, or at 1, the style's icon.
+    explicit QtMessageBox(QWidget* parent = nullptr, std::function<qreal()> iconScale = {})
+        : parent_(parent), iconScale_(std::move(iconScale)) {}
     int MessageBox(const std::string& text, const std::string& title, int style) override;
 
   private:
     QWidget* parent_;
+    std::function<qreal()> iconScale_;
 };
 
 }  // namespace platform

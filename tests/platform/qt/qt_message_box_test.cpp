@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
+#include <cmath>
+
+#include "platform/qt/message_box_icons.h"
 
 namespace {
 
@@ -77,6 +82,64 @@ TEST(QtMessageBox, TextIsShownAsItIs) {
     ShowAndAnswer(64, QMessageBox::Ok, seen, "<b>Bob & Co</b>");
     EXPECT_EQ(seen.text, QStringLiteral("<b>Bob & Co</b>"));
     EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+// The icon a box shows, taken while it is up, for `scale`.
+QPixmap ShownIcon(int style, qreal scale, QMessageBox::Icon* kind) {
+    QPixmap shown;
+    QTimer::singleShot(0, [&shown, kind] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        *kind = box->icon();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+            shown = label->pixmap();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    platform::QtMessageBox messages(nullptr, [scale] { return scale; });
+    messages.MessageBox("Text", "Fivelet", style);
+    return shown;
+}
+
+TEST(QtMessageBox, ZoomedIconsAreDrawnAtTheirSizeAndTheBoxKeepsItsKind) {
+    QMessageBox::Icon classicKind = QMessageBox::NoIcon;
+    const QImage classic = ShownIcon(48, 1.0, &classicKind).toImage();
+    for (qreal scale : {1.25, 2.0, 3.0}) {
+        QMessageBox::Icon kind = QMessageBox::NoIcon;
+        const QPixmap icon = ShownIcon(48, scale, &kind);
+        EXPECT_EQ(kind, QMessageBox::Warning) << scale;
+        const int size = static_cast<int>(std::lround(32 * scale));
+        EXPECT_EQ(icon.deviceIndependentSize().toSize(), QSize(size, size)) << scale;
+        EXPECT_EQ(icon.size(), QSize(size, size) * icon.devicePixelRatio()) << scale;
+        // Drawn, not the 32-pixel bitmap blown up.
+        EXPECT_NE(icon.toImage(), classic.scaled(icon.size())) << scale;
+    }
+    QMessageBox::Icon kind = QMessageBox::NoIcon;
+    EXPECT_EQ(
+        ShownIcon(48, 1.0, &kind).toImage(),
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage())
+        << "at the classic size the style's own icon";
+}
+
+TEST(QtMessageBox, EveryIconKindIsDrawnInItsColours) {
+    const struct {
+        QMessageBox::Icon icon;
+        QColor inside;
+        QPoint at;  // in a 32-unit square
+    } cases[] = {
+        {QMessageBox::Information, Qt::white, {22, 9}},
+        {QMessageBox::Question, Qt::white, {22, 9}},
+        {QMessageBox::Warning, QColor(255, 255, 0), {10, 24}},
+        {QMessageBox::Critical, QColor(255, 0, 0), {15, 4}},
+    };
+    for (const auto& c : cases) {
+        const QImage image = platform::DrawMessageBoxIcon(c.icon, 96, 2.0).toImage();
+        EXPECT_EQ(image.size(), QSize(192, 192));
+        EXPECT_EQ(image.pixelColor(c.at * 6), c.inside) << c.icon;
+        EXPECT_EQ(image.pixelColor(191, 0).alpha(), 0) << "transparent round the shape";
+    }
+    EXPECT_TRUE(platform::DrawMessageBoxIcon(QMessageBox::NoIcon, 32, 1).isNull());
+    EXPECT_TRUE(platform::DrawMessageBoxIcon(QMessageBox::Warning, 0, 1).isNull());
 }
 
 }  // namespace
