@@ -1,0 +1,88 @@
+#include "coach/final_values.h"
+
+#include <bit>
+
+#include "game/game.h"
+
+namespace coach {
+
+double FinalValues::Of(const RankCounts& counts, uint16_t flushSet) const {
+    return flushSet != 0 ? flush[flushSet] : plain[MultisetIndex(counts)];
+}
+
+namespace {
+
+// Any five cards with these ranks, laid out the way the game sorts them.
+int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit, const settings::ValueTable& values) {
+    std::array<int, 6> rank{};
+    std::array<int, 6> suit{};
+    int n = 0;
+    for (int r = 0; r < kRanks; ++r) {
+        for (int k = 0; k < counts[r]; ++k) {
+            ++n;
+            rank[n] = r + 1;
+            suit[n] = oneSuit ? 1 : k + 1;
+        }
+    }
+    if (!oneSuit && suit[1] == 1 && suit[2] == 1 && suit[3] == 1 && suit[4] == 1 && suit[5] == 1)
+        suit[5] = 2;
+    game::SortHand(rank, suit);
+    std::array<int, 5> gap{};
+    for (int i = 1; i <= 4; ++i) gap[i] = rank[i + 1] - rank[i];
+    return game::ScoreForBox(box, rank, gap, suit, values);
+}
+
+}  // namespace
+
+ScoreTable::ScoreTable(const settings::ValueTable& values, int columnCount)
+    : columns_(columnCount),
+      plain_(static_cast<size_t>(columnCount) * 13 * kMultisetCount, 0),
+      flush_(static_cast<size_t>(columnCount) * 13 * (1 << kRanks), 0) {
+    const MultisetTables& tables = MultisetTables::Get();
+    for (int box = 1; box <= 13 * columnCount; ++box) {
+        for (const FiveMultiset& m : tables.five) {
+            plain_[Slot(box) * kMultisetCount + m.index] = ScoreOf(box, m.counts, false, values);
+            if (m.distinct)
+                flush_[Slot(box) * (1 << kRanks) + m.rankSet] = ScoreOf(box, m.counts, true, values);
+        }
+    }
+}
+
+void SubsetSums::Build(const FinalValues& values) {
+    const MultisetTables& tables = MultisetTables::Get();
+    std::fill(rank_.begin(), rank_.end(), 0.0);
+    std::fill(flushExtra_.begin(), flushExtra_.end(), 0.0);
+    for (size_t i = 0; i < tables.five.size(); ++i) {
+        const double v = values.plain[tables.five[i].index];
+        for (uint32_t t = tables.subBegin[i]; t < tables.subBegin[i + 1]; ++t)
+            rank_[tables.subs[t].sub] += v * tables.subs[t].weight;
+    }
+    for (uint16_t set : tables.fiveSets) {
+        RankCounts counts{};
+        for (int r = 0; r < kRanks; ++r) counts[r] = set >> r & 1;
+        const double extra = values.flush[set] - values.plain[MultisetIndex(counts)];
+        // Every subset of the five ranks, including the empty one.
+        for (unsigned sub = set;; sub = (sub - 1) & set) {
+            flushExtra_[sub] += extra;
+            if (sub == 0) break;
+        }
+    }
+}
+
+double SubsetSums::Sum(const SuitMasks& cards) const {
+    RankCounts counts{};
+    int suits = 0;
+    uint16_t set = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (cards[s] == 0) continue;
+        ++suits;
+        set = cards[s];
+        for (int r = 0; r < kRanks; ++r) counts[r] += cards[s] >> r & 1;
+    }
+    double sum = rank_[MultisetIndex(counts)];
+    if (suits == 0) sum += 4 * flushExtra_[0];
+    if (suits == 1) sum += flushExtra_[set];
+    return sum;
+}
+
+}  // namespace coach
