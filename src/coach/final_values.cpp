@@ -35,7 +35,8 @@ int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit, const settings:
 }  // namespace
 
 ScoreTable::ScoreTable(const settings::ValueTable& values, int columnCount)
-    : columns_(columnCount),
+    : values_(values),
+      columns_(columnCount),
       plain_(static_cast<size_t>(columnCount) * 13 * kMultisetCount, 0),
       flush_(static_cast<size_t>(columnCount) * 13 * (1 << kRanks), 0) {
     const MultisetTables& tables = MultisetTables::Get();

@@ -28,8 +28,10 @@ class ScoreTable {
     int32_t Plain(int box, int multiset) const { return plain_[Slot(box) * kMultisetCount + multiset]; }
     int32_t Flush(int box, uint16_t rankSet) const { return flush_[Slot(box) * (1 << kRanks) + rankSet]; }
     int columnCount() const { return columns_; }
+    const settings::ValueTable& values() const { return values_; }
 
   private:
+    settings::ValueTable values_;
     int Slot(int box) const { return box - 1; }
     int columns_;
     std::vector<int32_t> plain_;

@@ -54,7 +54,8 @@ void HandOnlyModel::NextLevel(const std::vector<double>& level, const std::vecto
     }
 }
 
-bool HandOnlyModel::Build(const FinalValues& values, int draws, const std::atomic<bool>* cancel) {
+bool HandOnlyModel::Build(const FinalValues& values, int draws, const std::atomic<bool>* cancel,
+                          bool dealValue) {
     draws_ = draws;
     const int n = classes_.ClassCount();
     final_.resize(n);
@@ -78,12 +79,15 @@ bool HandOnlyModel::Build(const FinalValues& values, int draws, const std::atomi
         s0[s] = v;
     }
     std::vector<double> top;
-    for (int k = 1; k <= draws; ++k) {
+    turnValue_ = 0;
+    const int topLevel = dealValue ? draws : draws - 1;
+    for (int k = 1; k <= topLevel; ++k) {
         if (cancel && cancel->load(std::memory_order_relaxed)) return false;
         std::vector<double>& next = k < draws ? levels_[k] : top;
         NextLevel(levels_[k - 1], sums_[k - 1], next);
         if (k < draws) SubsetLevel(next, sums_[k]);
     }
+    if (!dealValue) return true;
     const std::vector<double>& deal = draws > 0 ? top : final_;
     double total = 0;
     for (int c = 0; c < n; ++c) total += deal[c] * classes_.handOrbit[c];

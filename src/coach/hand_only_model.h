@@ -18,7 +18,8 @@ class HandOnlyModel {
     // Builds the levels 0 .. draws - 1 (enough for the hold values of any
     // hand with at most `draws` draws left) and the value at the deal. Returns
     // false when `cancel` was raised on the way.
-    bool Build(const FinalValues& values, int draws, const std::atomic<bool>* cancel = nullptr);
+    bool Build(const FinalValues& values, int draws, const std::atomic<bool>* cancel = nullptr,
+               bool dealValue = true);
 
     int draws() const { return draws_; }
     // Expected value of a turn from the deal, playing each draw at its best.

@@ -1,0 +1,370 @@
+#include "coach/coach.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "coach/hand_classes.h"
+#include "coach/last_draw.h"
+#include "coach/ranks.h"
+#include "game/game.h"
+
+namespace coach {
+
+namespace {
+
+constexpr int kMaxModelDraws = 9;
+
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+int ColumnOf(int box) { return (box - 1) / 13 + 1; }
+int RowOf(int box) { return box - 13 * (ColumnOf(box) - 1); }
+
+struct HandShape {
+    RankCounts counts{};
+    uint16_t flushSet = 0;
+    int multiset = 0;
+};
+
+HandShape ShapeOf(const std::array<int, 5>& hand) {
+    HandShape shape;
+    std::array<uint16_t, 4> suits{};
+    for (int card : hand) {
+        ++shape.counts[RankIndex(card)];
+        suits[SuitIndex(card)] |= uint16_t(1u << RankIndex(card));
+    }
+    for (uint16_t s : suits)
+        if (std::popcount(s) == 5) shape.flushSet = s;
+    shape.multiset = MultisetIndex(shape.counts);
+    return shape;
+}
+
+int32_t ScoreOfHand(const std::array<int, 5>& hand, int box, const settings::ValueTable& values) {
+    std::array<int, 6> rank{};
+    std::array<int, 6> suit{};
+    for (int i = 0; i < 5; ++i) {
+        rank[i + 1] = game::RankOf(hand[i]);
+        suit[i + 1] = game::SuitOf(hand[i]);
+    }
+    game::SortHand(rank, suit);
+    std::array<int, 5> gap{};
+    for (int i = 1; i <= 4; ++i) gap[i] = rank[i + 1] - rank[i];
+    return game::ScoreForBox(box, rank, gap, suit, values);
+}
+
+std::vector<int> OpenBoxes(const Sheet& sheet) {
+    std::vector<int> open;
+    for (int b = 1; b <= 13 * std::clamp(sheet.columnCount, 1, 3); ++b)
+        if (!sheet.filled[b]) open.push_back(b);
+    return open;
+}
+
+std::vector<int> CleanDead(const Situation& s) {
+    std::vector<int> dead;
+    for (int card : s.dead) {
+        if (card < 1 || card > 52) continue;
+        if (std::find(s.hand.begin(), s.hand.end(), card) != s.hand.end()) continue;
+        if (std::find(dead.begin(), dead.end(), card) != dead.end()) continue;
+        dead.push_back(card);
+    }
+    return dead;
+}
+
+}  // namespace
+
+bool ValidHand(const std::array<int, 5>& hand) {
+    for (int i = 0; i < 5; ++i) {
+        if (hand[i] < 1 || hand[i] > 52) return false;
+        for (int j = 0; j < i; ++j)
+            if (hand[i] == hand[j]) return false;
+    }
+    return true;
+}
+
+int32_t Sheet::UpperSubtotal(int column) const {
+    int32_t s = 0;
+    for (int r = 1; r <= 5; ++r) s += score[13 * (column - 1) + r];
+    return s;
+}
+
+int32_t Sheet::GrandTotal() const {
+    int64_t total = 0;
+    for (int c = 1; c <= std::clamp(columnCount, 1, 3); ++c) {
+        for (int r = 1; r <= 13; ++r) total += score[13 * (c - 1) + r];
+        if (UpperSubtotal(c) >= int64_t{values[settings::kBonReq]} * c)
+            total += int64_t{values[settings::kBonVal]} * c;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+// What a lone row is worth over one turn, for the estimate of the future.
+struct Coach::RowValues {
+    settings::ValueTable values;
+    std::array<double, 14> oneTurn{};
+};
+
+// One sheet state: the worth of every finished hand and the tables built
+// from it.
+struct Coach::Model {
+    Sheet sheet;
+    int levels = 0;  // draws the hand-only model covers
+    bool futureExact = false;
+    FinalValues finals;
+    SubsetSums sums;
+    HandOnlyModel handOnly;
+};
+
+Coach::Coach(std::optional<FutureTable> table) : table_(std::move(table)) {}
+Coach::~Coach() = default;
+
+std::unique_ptr<Coach> Coach::FromTableBytes(const std::vector<uint8_t>& bytes,
+                                             std::string* tableError) {
+    std::optional<FutureTable> table =
+        FutureTable::Load(bytes, settings::DefaultValueTable(), tableError);
+    return std::make_unique<Coach>(std::move(table));
+}
+
+bool Coach::UsesTable(const Sheet& sheet) const {
+    return table_ && sheet.columnCount == 1 && table_->values() == sheet.values;
+}
+
+std::shared_ptr<const ScoreTable> Coach::ScoresFor(const settings::ValueTable& values,
+                                                   int /*columnCount*/) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (scores_ && scores_->values() == values) return scores_;
+    }
+    auto scores = std::make_shared<const ScoreTable>(values, 3);
+    std::lock_guard lock(mutex_);
+    scores_ = scores;
+    return scores;
+}
+
+std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::ValueTable& values,
+                                                            const std::atomic<bool>* cancel) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (rowValues_ && rowValues_->values == values) return rowValues_;
+    }
+    auto scores = ScoresFor(values, 1);
+    auto rows = std::make_shared<RowValues>();
+    rows->values = values;
+    const int draws = std::clamp(values[settings::kDraws], 0, kMaxModelDraws);
+    FinalValues finals;
+    HandOnlyModel model;
+    for (int row = 1; row <= 13; ++row) {
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            finals.plain[m.index] = scores->Plain(row, m.index);
+            if (m.distinct) finals.flush[m.rankSet] = scores->Flush(row, m.rankSet);
+        }
+        if (!model.Build(finals, draws, cancel)) return nullptr;
+        rows->oneTurn[row] = model.TurnValue();
+    }
+    std::lock_guard lock(mutex_);
+    rowValues_ = rows;
+    return rows;
+}
+
+double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
+    const std::vector<int> open = OpenBoxes(sheet);
+    if (exact) *exact = open.empty() || UsesTable(sheet);
+    if (open.empty()) return 0;
+    if (UsesTable(sheet)) {
+        int set = 0;
+        for (int b : open) set |= 1 << (b - 1);
+        return table_->Value(set, sheet.UpperSubtotal(1));
+    }
+    const auto rows = RowValuesFor(sheet.values, nullptr);
+    double future = 0;
+    for (int b : open) future += rows->oneTurn[RowOf(b)] * ColumnOf(b);
+    // The bonus: its chance from how far the open upper rows would take the
+    // subtotal on average, on a logistic curve.
+    for (int c = 1; c <= std::clamp(sheet.columnCount, 1, 3); ++c) {
+        const double need = double(sheet.values[settings::kBonReq]) * c - sheet.UpperSubtotal(c);
+        if (need <= 0) continue;
+        double expected = 0;
+        for (int r = 1; r <= 5; ++r)
+            if (!sheet.filled[13 * (c - 1) + r]) expected += rows->oneTurn[r] * c;
+        if (expected <= 0) continue;
+        const double spread = 0.5 * expected + 1;
+        const double chance = 1 / (1 + std::exp((need - expected) / spread));
+        future += chance * sheet.values[settings::kBonVal] * c;
+    }
+    return future;
+}
+
+double Coach::EntryWorth(const Sheet& sheet, int box, int32_t score) const {
+    Sheet after = sheet;
+    after.filled[box] = true;
+    after.score[box] = score;
+    const int c = ColumnOf(box);
+    double bonus = 0;
+    if (RowOf(box) <= 5) {
+        const int64_t need = int64_t{sheet.values[settings::kBonReq]} * c;
+        if (sheet.UpperSubtotal(c) < need && int64_t{sheet.UpperSubtotal(c)} + score >= need)
+            bonus = double(sheet.values[settings::kBonVal]) * c;
+    }
+    return score + bonus + FutureValue(after);
+}
+
+std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int drawsLeft,
+                                                    const std::atomic<bool>* cancel) const {
+    const int levels = std::clamp(drawsLeft, 0, kMaxModelDraws);
+    {
+        std::lock_guard lock(mutex_);
+        if (lastModel_ && lastModel_->sheet == sheet && lastModel_->levels >= levels) return lastModel_;
+    }
+    auto model = std::make_shared<Model>();
+    model->sheet = sheet;
+    model->levels = levels;
+    FutureValue(sheet, &model->futureExact);
+    if (!UsesTable(sheet) && !RowValuesFor(sheet.values, cancel)) return nullptr;
+    const auto scores = ScoresFor(sheet.values, sheet.columnCount);
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    std::fill(model->finals.plain.begin(), model->finals.plain.end(), kNone);
+    std::fill(model->finals.flush.begin(), model->finals.flush.end(), kNone);
+    for (int b : OpenBoxes(sheet)) {
+        // Lower rows leave a future that does not depend on the score; an
+        // upper row's depends on the subtotal, so it is kept per score.
+        const bool upper = RowOf(b) <= 5;
+        const double lowerFuture = upper ? 0 : EntryWorth(sheet, b, 0);
+        std::vector<std::pair<int32_t, double>> memo;
+        auto worth = [&](int32_t score) {
+            if (!upper) return lowerFuture + score;
+            for (const auto& [s, w] : memo)
+                if (s == score) return w;
+            memo.emplace_back(score, EntryWorth(sheet, b, score));
+            return memo.back().second;
+        };
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            const double p = worth(scores->Plain(b, m.index));
+            double& plain = model->finals.plain[m.index];
+            plain = std::max(plain, p);
+            if (m.distinct) {
+                double& flush = model->finals.flush[m.rankSet];
+                flush = std::max(flush, worth(scores->Flush(b, m.rankSet)));
+            }
+        }
+        if (Cancelled(cancel)) return nullptr;
+    }
+    model->sums.Build(model->finals);
+    if (levels >= 2 && !model->handOnly.Build(model->finals, levels, cancel, false)) return nullptr;
+    std::lock_guard lock(mutex_);
+    lastModel_ = model;
+    return model;
+}
+
+std::optional<Advice> Coach::Advise(const Situation& situation,
+                                    const std::atomic<bool>* cancel) const {
+    Advice advice;
+    if (!ValidHand(situation.hand)) return advice;
+    const std::vector<int> open = OpenBoxes(situation.sheet);
+    if (open.empty()) return advice;
+    const auto model = ModelFor(situation.sheet, situation.drawsLeft, cancel);
+    if (!model) return std::nullopt;
+    advice.futureExact = model->futureExact;
+
+    std::array<double, 32> worth{};
+    bool exact = model->futureExact;
+    const int drawsLeft = std::clamp(situation.drawsLeft, 0, kMaxModelDraws);
+    if (drawsLeft == 1) {
+        worth = LastDrawHoldValues(model->sums, model->finals, situation.hand, CleanDead(situation));
+    } else if (drawsLeft >= 2) {
+        worth = model->handOnly.HoldValues(situation.hand, drawsLeft);
+        exact = false;
+    }
+    const HandShape shape = ShapeOf(situation.hand);
+    worth[31] = model->finals.Of(shape.counts, shape.flushSet);
+    for (int keep = drawsLeft > 0 ? 0 : 31; keep < 32; ++keep) {
+        if (std::isnan(worth[keep])) continue;
+        advice.holds.push_back({keep, worth[keep], keep == 31 ? model->futureExact : exact});
+    }
+    std::stable_sort(advice.holds.begin(), advice.holds.end(),
+                     [](const HoldChoice& a, const HoldChoice& b) { return a.worth > b.worth; });
+    // Ties go to keeping more cards: the hint then asks for fewer clicks.
+    advice.bestKeep = advice.holds.front().keep;
+    for (const HoldChoice& h : advice.holds) {
+        if (h.worth < advice.holds.front().worth - 1e-9) break;
+        if (std::popcount(unsigned(h.keep)) > std::popcount(unsigned(advice.bestKeep)))
+            advice.bestKeep = h.keep;
+    }
+    double bestWorth = -std::numeric_limits<double>::infinity();
+    for (int b : open) {
+        BoxChoice box;
+        box.box = b;
+        box.enterNow = ScoreOfHand(situation.hand, b, situation.sheet.values);
+        advice.boxes.push_back(box);
+        const double w = EntryWorth(situation.sheet, b, box.enterNow);
+        if (w > bestWorth + 1e-9) bestWorth = w, advice.bestBox = b;
+    }
+    return advice;
+}
+
+bool Coach::AddAimedValues(const Situation& situation, Advice& advice,
+                           const std::atomic<bool>* cancel) const {
+    if (!ValidHand(situation.hand)) return true;
+    const auto scores = ScoresFor(situation.sheet.values, 1);
+    const int drawsLeft = std::clamp(situation.drawsLeft, 0, kMaxModelDraws);
+    const std::vector<int> dead = CleanDead(situation);
+    // Scores in column c are c times those of column 1, so one answer per row.
+    std::array<std::optional<std::pair<double, int>>, 14> perRow;
+    FinalValues finals;
+    SubsetSums sums;
+    HandOnlyModel model;
+    for (BoxChoice& box : advice.boxes) {
+        const int row = RowOf(box.box), column = ColumnOf(box.box);
+        box.aimedExact = drawsLeft <= 1;
+        if (drawsLeft == 0) {
+            box.aimed = box.enterNow, box.aimedKeep = 31, box.aimedKnown = true;
+            continue;
+        }
+        if (!perRow[row]) {
+            for (const FiveMultiset& m : MultisetTables::Get().five) {
+                finals.plain[m.index] = scores->Plain(row, m.index);
+                if (m.distinct) finals.flush[m.rankSet] = scores->Flush(row, m.rankSet);
+            }
+            std::array<double, 32> worth;
+            if (drawsLeft == 1) {
+                sums.Build(finals);
+                worth = LastDrawHoldValues(sums, finals, situation.hand, dead);
+            } else {
+                if (!model.Build(finals, drawsLeft, cancel, false)) return false;
+                worth = model.HoldValues(situation.hand, drawsLeft);
+            }
+            const HandShape shape = ShapeOf(situation.hand);
+            worth[31] = finals.Of(shape.counts, shape.flushSet);
+            int best = 31;
+            for (int k = 0; k < 31; ++k)
+                if (!std::isnan(worth[k]) && worth[k] > worth[best] + 1e-9) best = k;
+            perRow[row] = std::make_pair(worth[best], best);
+        }
+        if (Cancelled(cancel)) return false;
+        box.aimed = perRow[row]->first * column;
+        box.aimedKeep = perRow[row]->second;
+        box.aimedKnown = true;
+    }
+    return true;
+}
+
+size_t Coach::MemoryBytes() const {
+    const HandClasses& c = HandClasses::Get();
+    size_t bytes = c.handKeys.size() * (8 + 1 + 2 + 2) + c.handSubset.size() * 2 +
+                   c.subsetKeys.size() * (8 + 1 + 2 + 2 + 1);
+    const MultisetTables& m = MultisetTables::Get();
+    bytes += m.five.size() * sizeof(FiveMultiset) + m.subs.size() * sizeof(SubMultisetTerm);
+    if (table_) bytes += size_t(table_->StateCount()) * 4;
+    std::lock_guard lock(mutex_);
+    if (scores_) bytes += 3 * 13 * (kMultisetCount + (1 << kRanks)) * 4;
+    if (lastModel_) {
+        const int levels = std::max(1, lastModel_->levels - 1);
+        bytes += (kMultisetCount + (1 << kRanks)) * 8 * 3;  // finals and sums
+        if (lastModel_->levels >= 2)
+            bytes += size_t(levels + 1) * c.handKeys.size() * 8 + size_t(levels) * c.subsetKeys.size() * 8;
+    }
+    return bytes;
+}
+
+}  // namespace coach

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "coach/final_values.h"
+#include "coach/future_table.h"
+#include "coach/hand_only_model.h"
+#include "settings/settings.h"
+
+namespace coach {
+
+// The sheet as the coach needs it; boxes 1..39 as the game numbers them.
+struct Sheet {
+    settings::ValueTable values = settings::DefaultValueTable();
+    int columnCount = 1;
+    std::array<bool, 40> filled{};
+    std::array<int32_t, 40> score{};
+
+    int32_t UpperSubtotal(int column) const;
+    int32_t GrandTotal() const;
+    bool operator==(const Sheet&) const = default;
+};
+
+// Everything one piece of advice depends on, copied so a worker thread can
+// own it.
+struct Situation {
+    Sheet sheet;
+    std::array<int, 5> hand{};  // card numbers at table positions 1..5
+    std::vector<int> dead;      // cards thrown earlier in this turn
+    int drawsLeft = 0;
+};
+
+// Worth = the points the turn still brings (score, bonus) plus the expected
+// points of the rest of the game; `exact` says whether it is worked out
+// exactly or estimated.
+struct HoldChoice {
+    int keep = 31;  // bit i keeps hand[i]; 31 enters the hand as it is
+    double worth = 0;
+    bool exact = false;
+};
+
+struct BoxChoice {
+    int box = 0;
+    int32_t enterNow = 0;  // what the hand scores there now
+    double aimed = 0;      // expected score there after the best hold aimed at it
+    int aimedKeep = 31;
+    bool aimedExact = false;
+    bool aimedKnown = false;  // filled in by AddAimedValues
+};
+
+struct Advice {
+    std::vector<HoldChoice> holds;  // best first
+    std::vector<BoxChoice> boxes;   // open boxes of the columns in play, in box order
+    int bestKeep = 31;
+    int bestBox = 0;                // where to enter the hand when keeping all five
+    bool futureExact = false;       // the rest of the game from the solved table
+};
+
+// The coach: thread-safe, so a worker may ask while the window plays on.
+class Coach {
+  public:
+    // `table` is the solved one-column game (nullopt: estimate every future).
+    explicit Coach(std::optional<FutureTable> table = std::nullopt);
+    ~Coach();
+
+    // Reads the shipped table; a missing or damaged one leaves the coach
+    // estimating, which `tableError` then explains.
+    static std::unique_ptr<Coach> FromTableBytes(const std::vector<uint8_t>& bytes,
+                                                 std::string* tableError);
+
+    // nullopt when `cancel` was raised before the answer was ready.
+    std::optional<Advice> Advise(const Situation& situation,
+                                 const std::atomic<bool>* cancel = nullptr) const;
+    // Fills BoxChoice::aimed; slower at earlier draws (a model per row).
+    bool AddAimedValues(const Situation& situation, Advice& advice,
+                        const std::atomic<bool>* cancel = nullptr) const;
+
+    // Expected points still to come from `sheet` (the solved table where it
+    // applies, otherwise the estimate); `exact` tells which.
+    double FutureValue(const Sheet& sheet, bool* exact = nullptr) const;
+    // The worth of entering a hand in a box: score, bonus and future.
+    double EntryWorth(const Sheet& sheet, int box, int32_t score) const;
+    const FutureTable* table() const { return table_ ? &*table_ : nullptr; }
+    // Rough bytes held by the coach's tables now.
+    size_t MemoryBytes() const;
+
+  private:
+    struct Model;
+    struct RowValues;
+    std::shared_ptr<const Model> ModelFor(const Sheet& sheet, int drawsLeft,
+                                          const std::atomic<bool>* cancel) const;
+    std::shared_ptr<const RowValues> RowValuesFor(const settings::ValueTable& values,
+                                                  const std::atomic<bool>* cancel) const;
+    std::shared_ptr<const ScoreTable> ScoresFor(const settings::ValueTable& values,
+                                                int columnCount) const;
+    bool UsesTable(const Sheet& sheet) const;
+
+    std::optional<FutureTable> table_;
+    mutable std::mutex mutex_;
+    mutable std::shared_ptr<const Model> lastModel_;
+    mutable std::shared_ptr<const RowValues> rowValues_;
+    mutable std::shared_ptr<const ScoreTable> scores_;
+};
+
+// Whether a card set fits the hand: five different card numbers 1..52.
+bool ValidHand(const std::array<int, 5>& hand);
+
+}  // namespace coach

@@ -1,0 +1,190 @@
+#include "coach/last_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "coach/future_table.h"
+#include "coach/hand_only_model.h"
+#include "coach/one_column.h"
+
+namespace coach {
+namespace {
+
+// Worth of a finished hand straight from its cards.
+double WorthOf(const FinalValues& finals, const std::array<int, 5>& hand) {
+    RankCounts counts{};
+    std::array<uint16_t, 4> suits{};
+    for (int card : hand) {
+        ++counts[RankIndex(card)];
+        suits[SuitIndex(card)] |= uint16_t(1u << RankIndex(card));
+    }
+    uint16_t flush = 0;
+    for (uint16_t s : suits)
+        if (std::popcount(s) == 5) flush = s;
+    return finals.Of(counts, flush);
+}
+
+// Every draw from `deck` for the hold, averaged.
+double BruteForceHold(const FinalValues& finals, const std::array<int, 5>& hand, int keep,
+                      const std::vector<int>& deck) {
+    std::array<int, 5> next = hand;
+    std::vector<int> slots;
+    for (int i = 0; i < 5; ++i)
+        if (!(keep >> i & 1)) slots.push_back(i);
+    double total = 0;
+    long count = 0;
+    std::vector<int> pick(slots.size());
+    auto walk = [&](auto&& self, size_t depth, size_t from) -> void {
+        if (depth == slots.size()) {
+            total += WorthOf(finals, next);
+            ++count;
+            return;
+        }
+        for (size_t i = from; i < deck.size(); ++i) {
+            next[slots[depth]] = deck[i];
+            self(self, depth + 1, i + 1);
+        }
+    };
+    walk(walk, 0, 0);
+    return total / count;
+}
+
+std::vector<int> DeckWithout(const std::array<int, 5>& hand, const std::vector<int>& dead) {
+    std::vector<int> deck;
+    for (int card = 1; card <= 52; ++card)
+        if (std::find(hand.begin(), hand.end(), card) == hand.end() &&
+            std::find(dead.begin(), dead.end(), card) == dead.end())
+            deck.push_back(card);
+    return deck;
+}
+
+settings::ValueTable SumScoredValues() {
+    settings::ValueTable v = settings::DefaultValueTable();
+    for (int i = settings::kOnePair; i <= settings::kFivelet; ++i) v[i] = 0;
+    return v;
+}
+
+settings::ValueTable OddValues() {
+    settings::ValueTable v = settings::DefaultValueTable();
+    const int odd[] = {0, 7, 1, 3, 0, 11, 2, 9, 4, 8, 13, 5, 40, 6, 12, 0, 77, 31, 140, 500, 9};
+    for (int i = 1; i <= 20; ++i) v[i] = odd[i];
+    v[settings::kBonReq] = 30;
+    v[settings::kBonVal] = 90;
+    return v;
+}
+
+struct Case {
+    std::string name;
+    settings::ValueTable values;
+    int openSet;  // bit r - 1 for row r
+    int subtotal;
+    std::array<int, 5> hand;
+    std::vector<int> dead;
+};
+
+constexpr int kAll = (1 << 13) - 1;
+constexpr int kNoFlush = kAll & ~(1 << 10);
+
+std::vector<Case> Cases() {
+    const settings::ValueTable d = settings::DefaultValueTable();
+    return {
+        // Four hearts and a spade, nothing thrown yet.
+        {"FourToAFlushNoDead", d, kAll, 0, {27, 30, 33, 36, 40}, {}},
+        {"FourToAFlushFlushFilled", d, kNoFlush, 120, {27, 30, 33, 36, 40}, {}},
+        // A pair of aces with five cards, two of them hearts, gone.
+        {"PairOfAcesFiveDead", d, kAll, 45, {1, 14, 5, 19, 33}, {2, 28, 31, 44, 50}},
+        {"OpenEndedRunTenDead", SumScoredValues(), 0x0FF0, 0,
+         {6, 20, 34, 48, 10}, {1, 2, 3, 15, 16, 29, 30, 42, 43, 52}},
+        {"OddValuesFlushOpenTenDead", OddValues(), kAll, 20,
+         {27, 28, 29, 30, 45}, {31, 32, 33, 1, 14, 7, 20, 46, 47, 13}},
+        {"OddValuesFlushFilledFiveDead", OddValues(), kNoFlush & ~0x3, 10,
+         {40, 41, 42, 3, 16}, {43, 44, 45, 2, 29}},
+    };
+}
+
+class LastDrawTest : public testing::TestWithParam<Case> {};
+
+TEST_P(LastDrawTest, MatchesEveryDraw) {
+    const Case& c = GetParam();
+    const ScoreTable scores(c.values, 1);
+    FutureTable future(c.values);
+    // Some future worth per state, so the box choice is not only the score.
+    for (int set = 1; set <= kAll; ++set)
+        for (int level = 0; level < future.LevelCount(); ++level)
+            future.Set(set, level, 3.5 * std::popcount(unsigned(set)) + level);
+    FinalValues finals;
+    OneColumnFinalValues(scores, future, c.openSet, c.subtotal, finals);
+    SubsetSums sums;
+    sums.Build(finals);
+    const auto values = LastDrawHoldValues(sums, finals, c.hand, c.dead);
+    const std::vector<int> deck = DeckWithout(c.hand, c.dead);
+    for (int keep = 0; keep < 31; ++keep)
+        EXPECT_NEAR(values[keep], BruteForceHold(finals, c.hand, keep, deck), 1e-9) << "keep " << keep;
+    EXPECT_DOUBLE_EQ(values[31], WorthOf(finals, c.hand));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, LastDrawTest, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(LastDrawTest, HoldThatTheDeckCannotFillIsNotOffered) {
+    FinalValues finals;
+    SubsetSums sums;
+    sums.Build(finals);
+    std::vector<int> dead;
+    for (int card = 6; card <= 50; ++card) dead.push_back(card);  // two cards left
+    const auto values = LastDrawHoldValues(sums, finals, {1, 2, 3, 4, 5}, dead);
+    EXPECT_TRUE(std::isnan(values[0]));       // five to draw
+    EXPECT_FALSE(std::isnan(values[0b11100]));  // two to draw
+}
+
+// With no card thrown earlier the hand-only model's last draw is the exact
+// one; one level up it must average the best last-draw play over each draw.
+TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
+    const settings::ValueTable values = settings::DefaultValueTable();
+    const ScoreTable scores(values, 1);
+    const FutureTable future(values);
+    FinalValues finals;
+    OneColumnFinalValues(scores, future, 0x0C1F, 0, finals);  // upper rows, Flush, Fivelet
+    SubsetSums sums;
+    sums.Build(finals);
+    HandOnlyModel model;
+    ASSERT_TRUE(model.Build(finals, 3));
+    const std::array<int, 5> hand = {1, 27, 29, 30, 13};  // two aces, three hearts
+    const auto exact = LastDrawHoldValues(sums, finals, hand, {});
+    const auto last = model.HoldValues(hand, 1);
+    for (int keep = 0; keep < 32; ++keep) EXPECT_NEAR(last[keep], exact[keep], 1e-9) << keep;
+
+    const auto twoLeft = model.HoldValues(hand, 2);
+    for (int keep : {0b11110, 0b11100, 0b00011}) {
+        double total = 0;
+        int count = 0;
+        const std::vector<int> deck = DeckWithout(hand, {});
+        std::vector<int> slots;
+        for (int i = 0; i < 5; ++i)
+            if (!(keep >> i & 1)) slots.push_back(i);
+        std::array<int, 5> next = hand;
+        auto walk = [&](auto&& self, size_t depth, size_t from) -> void {
+            if (depth == slots.size()) {
+                const auto inner = LastDrawHoldValues(sums, finals, next, {});
+                total += *std::max_element(inner.begin(), inner.end());
+                ++count;
+                return;
+            }
+            for (size_t i = from; i < deck.size(); ++i) {
+                next[slots[depth]] = deck[i];
+                self(self, depth + 1, i + 1);
+            }
+        };
+        walk(walk, 0, 0);
+        EXPECT_NEAR(twoLeft[keep], total / count, 1e-9) << keep;
+    }
+    EXPECT_GT(model.TurnValue(), 0);
+}
+
+}  // namespace
+}  // namespace coach
