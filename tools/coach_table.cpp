@@ -74,13 +74,14 @@ int main(int argc, char** argv) {
             coach::HandOnlyModel model;
             for (size_t i; (i = next.fetch_add(1)) < states.size();) {
                 const State& s = states[i];
-                coach::OneColumnFinalValues(scores, future, s.openSet, s.level * future.Step(), finals);
+                coach::OneColumnFinalValues(scores, future, s.openSet, s.level * future.Step(),
+                                            finals);
                 model.Build(finals, draws);
                 results[i] = model.TurnValue();
                 if ((i + 1) % 2000 == 0) {
                     std::lock_guard lock(progress);
-                    std::fprintf(stderr, "  %d open: %zu / %zu, %.0f s\n", open, i + 1, states.size(),
-                                 Seconds(solveStart));
+                    std::fprintf(stderr, "  %d open: %zu / %zu, %.0f s\n", open, i + 1,
+                                 states.size(), Seconds(solveStart));
                 }
             }
         };
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
             future.Set(states[i].openSet, states[i].level, results[i]);
         done += static_cast<long>(states.size());
         const double elapsed = Seconds(solveStart);
-        std::fprintf(stderr, "%d open boxes: %zu states; %ld done, %.1f s, %.2f s per state per thread\n",
+        std::fprintf(stderr,
+                     "%d open boxes: %zu states; %ld done, %.1f s, %.2f s per state per thread\n",
                      open, states.size(), done, elapsed, done ? elapsed * threads / done : 0.0);
         if (open == 1) {
             std::fprintf(stderr, "one-turn values of each row alone:");
@@ -101,15 +103,16 @@ int main(int argc, char** argv) {
         }
         if (limit >= 0 && done >= limit) break;
     }
-    std::fprintf(stderr, "expected total from a new sheet: %.4f\n",
-                 future.Value((1 << 13) - 1, 0));
+    std::fprintf(stderr, "expected total from a new sheet: %.4f\n", future.Value((1 << 13) - 1, 0));
     const std::vector<uint8_t> bytes = future.Serialize();
     std::ofstream out(output, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         std::fprintf(stderr, "cannot write %s\n", output);
         return 1;
     }
-    std::fprintf(stderr, "wrote %s (%zu bytes), %.1f s in all\n", output, bytes.size(), Seconds(start));
+    std::fprintf(stderr, "wrote %s (%zu bytes), %.1f s in all\n", output, bytes.size(),
+                 Seconds(start));
     return 0;
 }

@@ -117,7 +117,8 @@ struct Coach::Model {
     HandOnlyModel handOnly;
 };
 
-Coach::Coach(std::optional<FutureTable> table) : table_(std::move(table)) {}
+Coach::Coach(std::optional<FutureTable> table, Policy policy)
+    : table_(std::move(table)), policy_(policy) {}
 Coach::~Coach() = default;
 
 std::unique_ptr<Coach> Coach::FromTableBytes(const std::vector<uint8_t>& bytes,
@@ -128,7 +129,8 @@ std::unique_ptr<Coach> Coach::FromTableBytes(const std::vector<uint8_t>& bytes,
 }
 
 bool Coach::UsesTable(const Sheet& sheet) const {
-    return table_ && sheet.columnCount == 1 && table_->values() == sheet.values;
+    return policy_ == Policy::kWholeGame && table_ && sheet.columnCount == 1 &&
+           table_->values() == sheet.values;
 }
 
 std::shared_ptr<const ScoreTable> Coach::ScoresFor(const settings::ValueTable& values,
@@ -170,8 +172,8 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
 
 double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     const std::vector<int> open = OpenBoxes(sheet);
-    if (exact) *exact = open.empty() || UsesTable(sheet);
-    if (open.empty()) return 0;
+    if (exact) *exact = open.empty() || UsesTable(sheet) || policy_ == Policy::kGreedy;
+    if (open.empty() || policy_ == Policy::kGreedy) return 0;
     if (UsesTable(sheet)) {
         int set = 0;
         for (int b : open) set |= 1 << (b - 1);
@@ -202,7 +204,7 @@ double Coach::EntryWorth(const Sheet& sheet, int box, int32_t score) const {
     after.score[box] = score;
     const int c = ColumnOf(box);
     double bonus = 0;
-    if (RowOf(box) <= 5) {
+    if (RowOf(box) <= 5 && policy_ == Policy::kWholeGame) {
         const int64_t need = int64_t{sheet.values[settings::kBonReq]} * c;
         if (sheet.UpperSubtotal(c) < need && int64_t{sheet.UpperSubtotal(c)} + score >= need)
             bonus = double(sheet.values[settings::kBonVal]) * c;
@@ -215,13 +217,17 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
     const int levels = std::clamp(drawsLeft, 0, kMaxModelDraws);
     {
         std::lock_guard lock(mutex_);
-        if (lastModel_ && lastModel_->sheet == sheet && lastModel_->levels >= levels) return lastModel_;
+        if (lastModel_ && lastModel_->sheet == sheet && lastModel_->levels >= levels)
+            return lastModel_;
     }
     auto model = std::make_shared<Model>();
     model->sheet = sheet;
     model->levels = levels;
-    FutureValue(sheet, &model->futureExact);
-    if (!UsesTable(sheet) && !RowValuesFor(sheet.values, cancel)) return nullptr;
+    // Exact when every sheet a hand can leave has a known future: the solved
+    // table, or no box left after this one.
+    model->futureExact =
+        UsesTable(sheet) || policy_ == Policy::kGreedy || OpenBoxes(sheet).size() <= 1;
+    if (!model->futureExact && !RowValuesFor(sheet.values, cancel)) return nullptr;
     const auto scores = ScoresFor(sheet.values, sheet.columnCount);
     constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::fill(model->finals.plain.begin(), model->finals.plain.end(), kNone);
@@ -271,7 +277,8 @@ std::optional<Advice> Coach::Advise(const Situation& situation,
     bool exact = model->futureExact;
     const int drawsLeft = std::clamp(situation.drawsLeft, 0, kMaxModelDraws);
     if (drawsLeft == 1) {
-        worth = LastDrawHoldValues(model->sums, model->finals, situation.hand, CleanDead(situation));
+        worth =
+            LastDrawHoldValues(model->sums, model->finals, situation.hand, CleanDead(situation));
     } else if (drawsLeft >= 2) {
         worth = model->handOnly.HoldValues(situation.hand, drawsLeft);
         exact = false;
@@ -362,7 +369,8 @@ size_t Coach::MemoryBytes() const {
         const int levels = std::max(1, lastModel_->levels - 1);
         bytes += (kMultisetCount + (1 << kRanks)) * 8 * 3;  // finals and sums
         if (lastModel_->levels >= 2)
-            bytes += size_t(levels + 1) * c.handKeys.size() * 8 + size_t(levels) * c.subsetKeys.size() * 8;
+            bytes += size_t(levels + 1) * c.handKeys.size() * 8 +
+                     size_t(levels) * c.subsetKeys.size() * 8;
     }
     return bytes;
 }

@@ -58,15 +58,20 @@ struct Advice {
     std::vector<HoldChoice> holds;  // best first
     std::vector<BoxChoice> boxes;   // open boxes of the columns in play, in box order
     int bestKeep = 31;
-    int bestBox = 0;                // where to enter the hand when keeping all five
-    bool futureExact = false;       // the rest of the game from the solved table
+    int bestBox = 0;           // where to enter the hand when keeping all five
+    bool futureExact = false;  // the rest of the game from the solved table
 };
+
+// What the coach aims at: the best total of the game, or (to compare
+// against) only the best score of the turn at hand.
+enum class Policy { kWholeGame, kGreedy };
 
 // The coach: thread-safe, so a worker may ask while the window plays on.
 class Coach {
   public:
     // `table` is the solved one-column game (nullopt: estimate every future).
-    explicit Coach(std::optional<FutureTable> table = std::nullopt);
+    explicit Coach(std::optional<FutureTable> table = std::nullopt,
+                   Policy policy = Policy::kWholeGame);
     ~Coach();
 
     // Reads the shipped table; a missing or damaged one leaves the coach
@@ -102,6 +107,7 @@ class Coach {
     bool UsesTable(const Sheet& sheet) const;
 
     std::optional<FutureTable> table_;
+    Policy policy_;
     mutable std::mutex mutex_;
     mutable std::shared_ptr<const Model> lastModel_;
     mutable std::shared_ptr<const RowValues> rowValues_;

@@ -13,7 +13,8 @@ double FinalValues::Of(const RankCounts& counts, uint16_t flushSet) const {
 namespace {
 
 // Any five cards with these ranks, laid out the way the game sorts them.
-int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit, const settings::ValueTable& values) {
+int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit,
+                const settings::ValueTable& values) {
     std::array<int, 6> rank{};
     std::array<int, 6> suit{};
     int n = 0;
@@ -44,7 +45,8 @@ ScoreTable::ScoreTable(const settings::ValueTable& values, int columnCount)
         for (const FiveMultiset& m : tables.five) {
             plain_[Slot(box) * kMultisetCount + m.index] = ScoreOf(box, m.counts, false, values);
             if (m.distinct)
-                flush_[Slot(box) * (1 << kRanks) + m.rankSet] = ScoreOf(box, m.counts, true, values);
+                flush_[Slot(box) * (1 << kRanks) + m.rankSet] =
+                    ScoreOf(box, m.counts, true, values);
         }
     }
 }

@@ -25,8 +25,12 @@ class ScoreTable {
   public:
     ScoreTable(const settings::ValueTable& values, int columnCount);
 
-    int32_t Plain(int box, int multiset) const { return plain_[Slot(box) * kMultisetCount + multiset]; }
-    int32_t Flush(int box, uint16_t rankSet) const { return flush_[Slot(box) * (1 << kRanks) + rankSet]; }
+    int32_t Plain(int box, int multiset) const {
+        return plain_[Slot(box) * kMultisetCount + multiset];
+    }
+    int32_t Flush(int box, uint16_t rankSet) const {
+        return flush_[Slot(box) * (1 << kRanks) + rankSet];
+    }
     int columnCount() const { return columns_; }
     const settings::ValueTable& values() const { return values_; }
 

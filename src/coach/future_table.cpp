@@ -45,9 +45,11 @@ FutureTable::FutureTable(const settings::ValueTable& values) : values_(values) {
             for (int level = 0; level < levels_; ++level) {
                 if (!(seen >> level & 1)) continue;
                 for (int n = 0; n <= 4; ++n) {
-                    const long long u = static_cast<long long>(level) * step_ +
-                                        static_cast<long long>(n) * std::max(0, values[kUpperEntry[row]]);
-                    next |= uint64_t{1} << LevelOf(static_cast<int32_t>(std::min<long long>(u, cap_)));
+                    const long long u =
+                        static_cast<long long>(level) * step_ +
+                        static_cast<long long>(n) * std::max(0, values[kUpperEntry[row]]);
+                    next |= uint64_t{1}
+                            << LevelOf(static_cast<int32_t>(std::min<long long>(u, cap_)));
                 }
             }
             seen = next;
@@ -97,7 +99,8 @@ std::vector<uint8_t> FutureTable::Serialize() const {
 }
 
 std::optional<FutureTable> FutureTable::Load(const std::vector<uint8_t>& bytes,
-                                             const settings::ValueTable& values, std::string* error) {
+                                             const settings::ValueTable& values,
+                                             std::string* error) {
     auto fail = [error](const char* why) -> std::optional<FutureTable> {
         if (error) *error = why;
         return std::nullopt;
@@ -109,7 +112,8 @@ std::optional<FutureTable> FutureTable::Load(const std::vector<uint8_t>& bytes,
         pos += 4;
         return v;
     };
-    if (bytes.size() < 8 + 4 * (settings::kValueCount + 1) || std::memcmp(bytes.data(), kMagic, 8) != 0)
+    if (bytes.size() < 8 + 4 * (settings::kValueCount + 1) ||
+        std::memcmp(bytes.data(), kMagic, 8) != 0)
         return fail("not a coach table");
     settings::ValueTable solvedFor;
     for (int i = 1; i <= settings::kValueCount; ++i) solvedFor[i] = static_cast<int32_t>(get32());

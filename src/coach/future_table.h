@@ -46,7 +46,7 @@ class FutureTable {
     int step_ = 5;
     int cap_ = 250;
     int levels_ = 51;
-    std::vector<int32_t> first_;  // per open set: index of its first level, or -1 ...
+    std::vector<int32_t> first_;       // per open set: index of its first level, or -1 ...
     std::vector<uint64_t> reachable_;  // per filled upper set: bit per level
     std::vector<float> value_;
 };

@@ -15,7 +15,8 @@ uint64_t CanonicalKey(SuitMasks masks) {
 }
 
 SuitMasks MasksOfKey(uint64_t key) {
-    return {static_cast<uint16_t>((key >> 39) & 0x1FFF), static_cast<uint16_t>((key >> 26) & 0x1FFF),
+    return {static_cast<uint16_t>((key >> 39) & 0x1FFF),
+            static_cast<uint16_t>((key >> 26) & 0x1FFF),
             static_cast<uint16_t>((key >> 13) & 0x1FFF), static_cast<uint16_t>(key & 0x1FFF)};
 }
 
@@ -77,7 +78,8 @@ HandClasses::HandClasses() {
                 for (int d = c + 1; d < 52; ++d)
                     for (int e = d + 1; e < 52; ++e) {
                         SuitMasks m{};
-                        for (int card : {a, b, c, d, e}) m[card / 13] |= uint16_t(1u << (card % 13));
+                        for (int card : {a, b, c, d, e})
+                            m[card / 13] |= uint16_t(1u << (card % 13));
                         keys.push_back(CanonicalKey(m));
                     }
     std::sort(keys.begin(), keys.end());

@@ -26,21 +26,22 @@ class HandClasses {
 
     int ClassCount() const { return static_cast<int>(handKeys.size()); }
     int SubsetCount() const { return static_cast<int>(subsetKeys.size()); }
-    int ClassOf(SuitMasks masks) const;    // five cards; -1 when not a hand
-    int SubsetOf(SuitMasks masks) const;   // at most four cards
+    int ClassOf(SuitMasks masks) const;   // five cards; -1 when not a hand
+    int SubsetOf(SuitMasks masks) const;  // at most four cards
 
-    std::vector<uint64_t> handKeys;        // sorted
+    std::vector<uint64_t> handKeys;  // sorted
     std::vector<uint8_t> handOrbit;
-    std::vector<uint16_t> handMultiset;    // MultisetIndex of the ranks
-    std::vector<uint16_t> handFlushSet;    // the rank set when one suit, else 0
+    std::vector<uint16_t> handMultiset;  // MultisetIndex of the ranks
+    std::vector<uint16_t> handFlushSet;  // the rank set when one suit, else 0
     // Per class, per mask 0..30 of the representative's cards (bit i = i-th
     // card in suit order, then rank order): the class of that subset.
     std::vector<uint16_t> handSubset;
 
-    std::vector<uint64_t> subsetKeys;      // sorted
+    std::vector<uint64_t> subsetKeys;  // sorted
     std::vector<uint8_t> subsetOrbit;
     std::vector<uint16_t> subsetMultiset;
-    std::vector<int16_t> subsetSuitedSet;  // rank set when the cards share one suit (-1 otherwise; 0 when empty)
+    std::vector<int16_t>
+        subsetSuitedSet;  // rank set when the cards share one suit (-1 otherwise; 0 when empty)
     std::vector<uint8_t> subsetSize;
 
   private:

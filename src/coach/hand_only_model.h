@@ -38,9 +38,9 @@ class HandOnlyModel {
     const HandClasses& classes_ = HandClasses::Get();
     int draws_ = 0;
     double turnValue_ = 0;
-    std::vector<double> final_;                   // level 0 per class
-    std::vector<std::vector<double>> levels_;     // per class, levels 0 .. draws - 1
-    std::vector<std::vector<double>> sums_;       // per subset class, same levels
+    std::vector<double> final_;                // level 0 per class
+    std::vector<std::vector<double>> levels_;  // per class, levels 0 .. draws - 1
+    std::vector<std::vector<double>> sums_;    // per subset class, same levels
 };
 
 // Superset Möbius step over the 32 subsets of a hand: afterwards a[h] is the

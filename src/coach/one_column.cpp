@@ -16,8 +16,10 @@ struct BoxOutcome {
         if (row > 5) return score + future.Value(rest, subtotal);
         const int cap = future.Cap();
         const int64_t after = int64_t{subtotal} + score;
-        const double bonus = subtotal < cap && after >= cap ? future.values()[settings::kBonVal] : 0;
-        return score + bonus + future.Value(rest, static_cast<int32_t>(std::min<int64_t>(after, cap)));
+        const double bonus =
+            subtotal < cap && after >= cap ? future.values()[settings::kBonVal] : 0;
+        return score + bonus +
+               future.Value(rest, static_cast<int32_t>(std::min<int64_t>(after, cap)));
     }
 };
 
@@ -32,9 +34,11 @@ void OneColumnFinalValues(const ScoreTable& scores, const FutureTable& future, i
         for (int row = 1; row <= 13; ++row) {
             if (!(openSet >> (row - 1) & 1)) continue;
             const BoxOutcome box{row};
-            plain = std::max(plain, box.Worth(scores.Plain(row, m.index), future, openSet, subtotal));
+            plain =
+                std::max(plain, box.Worth(scores.Plain(row, m.index), future, openSet, subtotal));
             if (m.distinct)
-                flush = std::max(flush, box.Worth(scores.Flush(row, m.rankSet), future, openSet, subtotal));
+                flush = std::max(
+                    flush, box.Worth(scores.Flush(row, m.rankSet), future, openSet, subtotal));
         }
         out.plain[m.index] = plain;
         if (m.distinct) out.flush[m.rankSet] = flush;

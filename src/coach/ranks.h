@@ -35,8 +35,8 @@ int MultisetIndex(const RankCounts& counts);
 // contain one given set of cards with the sub-multiset's ranks.
 struct FiveMultiset {
     RankCounts counts{};
-    int index = 0;       // MultisetIndex(counts)
-    uint16_t rankSet = 0;  // bit r set when rank r occurs
+    int index = 0;          // MultisetIndex(counts)
+    uint16_t rankSet = 0;   // bit r set when rank r occurs
     bool distinct = false;  // five different ranks: can be a flush
 };
 
@@ -49,11 +49,11 @@ class MultisetTables {
   public:
     static const MultisetTables& Get();
 
-    std::vector<FiveMultiset> five;          // 6175 entries
-    std::vector<int> fiveOfIndex;            // MultisetIndex -> position in `five`, or -1
-    std::vector<uint32_t> subBegin;          // per `five` entry, into `subs` (size five+1)
+    std::vector<FiveMultiset> five;  // 6175 entries
+    std::vector<int> fiveOfIndex;    // MultisetIndex -> position in `five`, or -1
+    std::vector<uint32_t> subBegin;  // per `five` entry, into `subs` (size five+1)
     std::vector<SubMultisetTerm> subs;
-    std::vector<uint16_t> fiveSets;          // the 1287 five-rank sets
+    std::vector<uint16_t> fiveSets;  // the 1287 five-rank sets
 
   private:
     MultisetTables();

@@ -98,12 +98,24 @@ std::vector<Case> Cases() {
         {"FourToAFlushFlushFilled", d, kNoFlush, 120, {27, 30, 33, 36, 40}, {}},
         // A pair of aces with five cards, two of them hearts, gone.
         {"PairOfAcesFiveDead", d, kAll, 45, {1, 14, 5, 19, 33}, {2, 28, 31, 44, 50}},
-        {"OpenEndedRunTenDead", SumScoredValues(), 0x0FF0, 0,
-         {6, 20, 34, 48, 10}, {1, 2, 3, 15, 16, 29, 30, 42, 43, 52}},
-        {"OddValuesFlushOpenTenDead", OddValues(), kAll, 20,
-         {27, 28, 29, 30, 45}, {31, 32, 33, 1, 14, 7, 20, 46, 47, 13}},
-        {"OddValuesFlushFilledFiveDead", OddValues(), kNoFlush & ~0x3, 10,
-         {40, 41, 42, 3, 16}, {43, 44, 45, 2, 29}},
+        {"OpenEndedRunTenDead",
+         SumScoredValues(),
+         0x0FF0,
+         0,
+         {6, 20, 34, 48, 10},
+         {1, 2, 3, 15, 16, 29, 30, 42, 43, 52}},
+        {"OddValuesFlushOpenTenDead",
+         OddValues(),
+         kAll,
+         20,
+         {27, 28, 29, 30, 45},
+         {31, 32, 33, 1, 14, 7, 20, 46, 47, 13}},
+        {"OddValuesFlushFilledFiveDead",
+         OddValues(),
+         kNoFlush & ~0x3,
+         10,
+         {40, 41, 42, 3, 16},
+         {43, 44, 45, 2, 29}},
     };
 }
 
@@ -124,7 +136,8 @@ TEST_P(LastDrawTest, MatchesEveryDraw) {
     const auto values = LastDrawHoldValues(sums, finals, c.hand, c.dead);
     const std::vector<int> deck = DeckWithout(c.hand, c.dead);
     for (int keep = 0; keep < 31; ++keep)
-        EXPECT_NEAR(values[keep], BruteForceHold(finals, c.hand, keep, deck), 1e-9) << "keep " << keep;
+        EXPECT_NEAR(values[keep], BruteForceHold(finals, c.hand, keep, deck), 1e-9)
+            << "keep " << keep;
     EXPECT_DOUBLE_EQ(values[31], WorthOf(finals, c.hand));
 }
 
@@ -138,7 +151,7 @@ TEST(LastDrawTest, HoldThatTheDeckCannotFillIsNotOffered) {
     std::vector<int> dead;
     for (int card = 6; card <= 50; ++card) dead.push_back(card);  // two cards left
     const auto values = LastDrawHoldValues(sums, finals, {1, 2, 3, 4, 5}, dead);
-    EXPECT_TRUE(std::isnan(values[0]));       // five to draw
+    EXPECT_TRUE(std::isnan(values[0]));         // five to draw
     EXPECT_FALSE(std::isnan(values[0b11100]));  // two to draw
 }
 
