@@ -8,7 +8,8 @@
 #include "coach/hand_classes.h"
 #include "coach/last_draw.h"
 #include "coach/ranks.h"
-#include "game/game.h"
+#include "game/box_score.h"
+#include "game/sorted_hand.h"
 
 namespace coach {
 
@@ -43,16 +44,7 @@ HandShape ShapeOf(const std::array<int, 5>& hand) {
 }
 
 int32_t ScoreOfHand(const std::array<int, 5>& hand, int box, const settings::ValueTable& values) {
-    std::array<int, 6> rank{};
-    std::array<int, 6> suit{};
-    for (int i = 0; i < 5; ++i) {
-        rank[i + 1] = game::RankOf(hand[i]);
-        suit[i + 1] = game::SuitOf(hand[i]);
-    }
-    game::SortHand(rank, suit);
-    std::array<int, 5> gap{};
-    for (int i = 1; i <= 4; ++i) gap[i] = rank[i + 1] - rank[i];
-    return game::ScoreForBox(box, rank, gap, suit, values);
+    return game::ScoreForBox(box, game::SortedHand::FromCards(hand), values);
 }
 
 std::vector<int> OpenBoxes(const Sheet& sheet) {

@@ -2,7 +2,8 @@
 
 #include <bit>
 
-#include "game/game.h"
+#include "game/box_score.h"
+#include "game/sorted_hand.h"
 
 namespace coach {
 
@@ -27,10 +28,7 @@ int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit,
     }
     if (!oneSuit && suit[1] == 1 && suit[2] == 1 && suit[3] == 1 && suit[4] == 1 && suit[5] == 1)
         suit[5] = 2;
-    game::SortHand(rank, suit);
-    std::array<int, 5> gap{};
-    for (int i = 1; i <= 4; ++i) gap[i] = rank[i + 1] - rank[i];
-    return game::ScoreForBox(box, rank, gap, suit, values);
+    return game::ScoreForBox(box, game::SortedHand::FromRanksAndSuits(rank, suit), values);
 }
 
 }  // namespace
