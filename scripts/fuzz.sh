@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the file-reader fuzz targets with clang's libFuzzer and runs each briefly.
+# Builds the fuzz targets (file readers, values-box number, stored name) with clang's libFuzzer and runs each briefly.
 # A crash or a broken read-back fails the run. Without clang and libFuzzer it says so and passes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FIVELET_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${FIVELET_FUZZ_SECONDS:-5}"
+# FIVELET_FUZZ_RUNS=N runs each target for N inputs instead (millions for a long run).
+runs="${FIVELET_FUZZ_RUNS:-}"
 cxx="${FIVELET_FUZZ_CXX:-$(command -v clang++ || command -v clang++-14 || true)}"
 
 probe="$(mktemp -d)"
@@ -28,8 +30,10 @@ run() {
     mkdir -p "$corpus"
     # Seed from the test fixtures; new inputs stay in the throw-away folder.
     cp "$root"/tests/fixtures/$seeds "$corpus"/ 2>/dev/null || true
-    echo "fuzz: $target for ${seconds}s"
-    if ! "$build/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 \
+    local limit="-max_total_time=$seconds"
+    [ -n "$runs" ] && limit="-runs=$runs"
+    echo "fuzz: $target (${limit#-})"
+    if ! "$build/$target" "$limit" -max_len=4096 -rss_limit_mb=2048 \
         -artifact_prefix="$build/$target-" -print_final_stats=0 "$corpus" \
         >"$build/$target.log" 2>&1; then
         tail -n 40 "$build/$target.log"
@@ -41,4 +45,6 @@ run() {
 status=0
 run ini_reader_fuzz 'ini_*' || status=1
 run highscore_reader_fuzz 'hi_*' || status=1
+run box_number_fuzz 'none' || status=1
+run name_round_trip_fuzz 'none' || status=1
 exit "$status"
