@@ -1,12 +1,13 @@
 #pragma once
 
-// Our own vector drawings of card pictures: the plain faces used when no deck
-// is installed, and the seven back designs.
+// Our own card pictures: the plain faces used when no deck is installed, and
+// the frame the seven back designs (SVG art) are shown in.
 
 #include <QPainterPath>
 #include <QRectF>
 
 class QPainter;
+class QSvgRenderer;
 
 namespace platform::drawing {
 
@@ -17,7 +18,12 @@ bool IsRedSuit(int suit);
 // A whole face of rank 1..13 (ace first) of `suit`, filling `card`.
 void DrawFace(QPainter& painter, const QRectF& card, int suit, int rank);
 
-// Back design 1..7 (Crown, Butterfly, Monroe, Fractal, Smiley, Grey, Dull), filling `card`.
-void DrawBack(QPainter& painter, const QRectF& card, int design);
+// How many depths of the fractal back the art holds, as `back_4_depth_<n>`.
+inline constexpr int kFractalDepths = 6;
+
+// Back design 1..7 (Crown, Butterfly, Monroe, Fractal, Smiley, Grey, Dull),
+// filling `card`: the white card, and inside its margin the element
+// `back_<design>` of `art`. Draws the frame alone when the art lacks it.
+void DrawBack(QPainter& painter, const QRectF& card, QSvgRenderer& art, int design);
 
 }  // namespace platform::drawing

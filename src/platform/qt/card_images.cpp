@@ -220,6 +220,12 @@ QPixmap CardImages::face(int card, QSize logicalSize, qreal dpr) {
     return set.faces[card - 1];
 }
 
+QSvgRenderer& CardImages::backArt() {
+    if (!backArt_)
+        backArt_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/card_backs.svg"));
+    return *backArt_;
+}
+
 QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
     if (design < 1 || design > kBackDesignCount || logicalSize.isEmpty() || dpr <= 0) return {};
     SizeSet& set = setFor(logicalSize, dpr);
@@ -227,7 +233,7 @@ QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
     if (pixmap.isNull()) {
         pixmap = NewPixmap(logicalSize, dpr);
         QPainter painter(&pixmap);
-        drawing::DrawBack(painter, cardRect(logicalSize, dpr), design);
+        drawing::DrawBack(painter, cardRect(logicalSize, dpr), backArt(), design);
     }
     return pixmap;
 }

@@ -16,8 +16,8 @@ namespace platform {
 constexpr int kBackDesignCount = 7;
 
 // Card pictures for the table. Faces come from an installed SVG deck when one
-// is found and are drawn by our own code otherwise; the backs are always our
-// own drawings. Every picture is rendered once per (size, device pixel ratio)
+// is found and are drawn by our own code otherwise; the backs are our own SVG
+// art, built into the program. Every picture is rendered once per (size, device pixel ratio)
 // and kept, so a deal that shows hundreds of faces only blits pixmaps.
 //
 // A picture fills `logicalSize` (device-independent pixels) with the card
@@ -69,8 +69,11 @@ class CardImages {
     void renderFaces(SizeSet& set, QSize logicalSize, qreal dpr);
 
     QString deckFile_;
+    QSvgRenderer& backArt();
+
     std::unique_ptr<QSvgRenderer> renderer_;
-    qreal deckAspect_ = 0;  // width / height of one card of the deck
+    std::unique_ptr<QSvgRenderer> backArt_;  // read when a back is first drawn
+    qreal deckAspect_ = 0;                   // width / height of one card of the deck
     QHash<SizeKey, SizeSet> cache_;
 };
 

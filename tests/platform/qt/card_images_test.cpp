@@ -203,6 +203,30 @@ TEST(CardImages, SevenDifferentBacksOfTheSameShapeAsTheFaces) {
     }
 }
 
+TEST(CardImages, BackArtHoldsEveryDesignAndEveryFractalDepth) {
+    QSvgRenderer art(QStringLiteral(":/art/card_backs.svg"));
+    ASSERT_TRUE(art.isValid());
+    QStringList ids;
+    for (int design = 1; design <= platform::kBackDesignCount; ++design) {
+        ids << QStringLiteral("back_%1").arg(design);
+    }
+    for (int depth = 1; depth <= 6; ++depth) ids << QStringLiteral("back_4_depth_%1").arg(depth);
+    for (const QString& id : ids) EXPECT_TRUE(art.elementExists(id)) << id.toStdString();
+}
+
+// The fractal's depth follows the picture's pixels; at every size the design
+// shows inside the white margin, not the bare card.
+TEST(CardImages, FractalBackShowsItsDesignAtEverySize) {
+    platform::CardImages images(QString{});
+    for (const int width : {16, 40, 71, 150, 300, 600}) {
+        const QSize size(width, width * 4 / 3);
+        const QImage image = ImageOf(images.back(4, size, 1.0));
+        const QRgb ground = image.pixel(width / 2, size.height() / 8);
+        EXPECT_EQ(qAlpha(ground), 255) << width;
+        EXPECT_LT(qGray(ground), 100) << width << ": the dark ground, not the white card";
+    }
+}
+
 TEST(CardImages, NumbersOutsideTheRangesGiveNoPicture) {
     platform::CardImages images(QString{});
     for (const int card : {0, 53, -1}) EXPECT_TRUE(images.face(card, kPicture, 1.0).isNull());
