@@ -59,8 +59,10 @@ class AccessibleCard : public QAccessibleWidget {
 };
 
 // A panel the player can click (a score box) is a button; the others are
-// read-only figures. Both carry their caption as value.
-class AccessiblePanel : public QAccessibleWidget, public QAccessibleValueInterface {
+// read-only figures. Both carry their caption as value text. Not a value
+// interface: over AT-SPI that comes with Increase and Decrease actions,
+// which a score does not have.
+class AccessiblePanel : public QAccessibleWidget {
   public:
     explicit AccessiblePanel(Panel3D* panel) : QAccessibleWidget(panel) {}
 
@@ -79,11 +81,6 @@ class AccessiblePanel : public QAccessibleWidget, public QAccessibleValueInterfa
         if (panel()->hasClickHandler()) s.focusable = true;
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
     QStringList actionNames() const override {
         const QStringList names = QAccessibleWidget::actionNames();
         return panel()->hasClickHandler() ? WithPress(names) : names;
@@ -95,17 +92,6 @@ class AccessiblePanel : public QAccessibleWidget, public QAccessibleValueInterfa
             QAccessibleWidget::doAction(action);
         }
     }
-
-    // QAccessibleValueInterface: the figure shown, none while empty. Read-only.
-    QVariant currentValue() const override {
-        bool ok = false;
-        const int n = panel()->caption().trimmed().toInt(&ok);
-        return ok ? QVariant(n) : QVariant();
-    }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
 
   private:
     Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }

@@ -155,10 +155,9 @@ TEST_F(AccessibilityTest, BeforeTheDealTheTableReadsAsItLooks) {
     EXPECT_EQ(total->role(), QAccessible::StaticText);
     EXPECT_FALSE(total->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
-    ASSERT_NE(total->valueInterface(), nullptr);
-    EXPECT_EQ(total->valueInterface()->currentValue(), QVariant(250));
     EXPECT_EQ(total->text(QAccessible::Value), QStringLiteral("250"));
-    EXPECT_FALSE(iface(QStringLiteral("needed_3"))->valueInterface()->currentValue().isValid());
+    EXPECT_EQ(iface(QStringLiteral("needed_3"))->text(QAccessible::Value), QString());
+    EXPECT_EQ(total->valueInterface(), nullptr) << "no Increase or Decrease for a score";
 }
 
 TEST_F(AccessibilityTest, ADealNamesTheCardsAndWhatEachOpenBoxWouldScore) {
@@ -200,7 +199,7 @@ TEST_F(AccessibilityTest, PressingABoxEntersTheHandAndAnnouncesTheScoreAndTotal)
     ASSERT_EQ(game().sheet().score(13), score);
     EXPECT_EQ(nameOf(QStringLiteral("box_13")),
               QStringLiteral("Chance, column 1, scored %1").arg(score));
-    EXPECT_EQ(iface(QStringLiteral("box_13"))->valueInterface()->currentValue(), QVariant(score));
+    EXPECT_EQ(iface(QStringLiteral("box_13"))->text(QAccessible::Value), QString::number(score));
     EXPECT_TRUE(Announced(QStringLiteral("box_13"), QAccessible::ValueChanged));
     EXPECT_TRUE(Announced(QStringLiteral("box_13"), QAccessible::NameChanged));
     EXPECT_EQ(nameOf(QStringLiteral("grandtot")), QStringLiteral("Grand total %1").arg(score));
