@@ -7,6 +7,8 @@ namespace ui {
 namespace {
 const QColor kLight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
+// Lighter than any entered score, which is black, yet readable on white.
+const QColor kPreviewGrey(0xA0, 0xA0, 0xA0);
 }  // namespace
 
 Panel3D::Panel3D(QWidget* parent) : ClickArea(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -33,6 +35,18 @@ bool Panel3D::hasClickHandler() const {
     return isSignalConnected(QMetaMethod::fromSignal(&Panel3D::clicked));
 }
 
+void Panel3D::setPreview(const QString& preview) {
+    if (preview == preview_) return;
+    preview_ = preview;
+    update();
+}
+
+void Panel3D::setCursorShown(bool shown) {
+    if (shown == cursorShown_) return;
+    cursorShown_ = shown;
+    update();
+}
+
 QSize Panel3D::sizeHint() const {
     const QFontMetrics metrics(font());
     return {metrics.horizontalAdvance(caption_) + 8, metrics.height() + 4};
@@ -49,9 +63,17 @@ void Panel3D::paintEvent(QPaintEvent*) {
     painter.setPen(kShadow);
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
-    if (!caption_.isEmpty()) {
-        painter.setPen(textColor_);
-        painter.drawText(area.adjusted(1, 1, -1, -1), Qt::AlignCenter, caption_);
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    const QString& text = caption_.isEmpty() ? preview_ : caption_;
+    if (!text.isEmpty()) {
+        painter.setPen(caption_.isEmpty() ? kPreviewGrey : textColor_);
+        const QString shown =
+            painter.fontMetrics().elidedText(text, Qt::ElideRight, inside.width());
+        painter.drawText(inside, Qt::AlignCenter, shown);
+    }
+    if (cursorShown_) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
     }
 }
 

@@ -9,7 +9,8 @@ namespace ui {
 
 // A flat panel with a caption and a thin 3-D bevel, like the score boxes of a
 // classic 3-D control pack. It emits clicked() on a left click while enabled.
-// The caption is drawn in textColor() whether the panel is enabled or not.
+// The caption is drawn in textColor() whether the panel is enabled or not; a
+// caption too long for the panel ends in "…".
 class Panel3D : public ClickArea {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -26,6 +27,14 @@ class Panel3D : public ClickArea {
     QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
 
+    // A score the box would get, drawn in light grey while the caption is
+    // empty. Never part of the caption.
+    QString preview() const { return preview_; }
+    void setPreview(const QString& preview);
+    // The keyboard cursor: a dotted frame inside the bevel.
+    bool cursorShown() const { return cursorShown_; }
+    void setCursorShown(bool shown);
+
     QSize sizeHint() const override;
 
     // Whether anything listens to clicked(): a screen reader is offered a
@@ -39,6 +48,8 @@ class Panel3D : public ClickArea {
     QString caption_;
     QColor backColor_ = Qt::white;
     QColor textColor_ = Qt::black;
+    QString preview_;
+    bool cursorShown_ = false;
 };
 
 }  // namespace ui
