@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+
+namespace ui {
+
+// How long each picture of a deal stays on screen before the next one is
+// drawn. Without it a whole Sluggish deal reaches the screen in a blink and
+// the dealing speeds look alike; with it Sluggish (405 pictures) takes about
+// 1.6 s, Medium about 0.6 s and Flying about 40 ms.
+inline constexpr std::chrono::microseconds kDealFrameHold{4000};
+
+// Keeps the picture just drawn on screen for kDealFrameHold. It waits in
+// place: no timer runs and no event is taken meanwhile, so the deal stays
+// one handler from the click to the last card.
+void HoldDealFrame();
+
+}  // namespace ui
