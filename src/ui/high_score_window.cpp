@@ -27,6 +27,9 @@ namespace {
 constexpr int kLeft = 900, kTop = 1185, kWidth = 5325, kHeight = 4605;
 constexpr int kFirstRowTop = 975, kRowPitch = 300, kRowHeight = 240;
 
+// The new high score's row: the palette's yellow behind the black text.
+const QColor kNewEntryBack(0xFF, 0xFF, 0x00);
+
 }  // namespace
 
 HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
@@ -111,11 +114,19 @@ void HighScoreWindow::loadTables() { game_.ReloadHighScoreTables(); }
 void HighScoreWindow::FillHighScoreWindow() {
     const int columns = std::clamp(game_.columnCount(), 1, 3);
     const highscores::HighScoreTable& table = game_.highScoreTables()[columns];
+    // A new entry ranks below any older one of the same score: the last
+    // row that matches is the new one.
+    highlighted_ = 0;
+    for (int i = 1; i <= 10 && newEntry_; ++i) {
+        if (table[i] == *newEntry_) highlighted_ = i;
+    }
     for (int i = 1; i <= 10; ++i) {
         hs_[i]->setCaption(ToQString(table[i].score));
         nam_[i]->setCaption(ToQString(table[i].name));
         dat_[i]->setCaption(ToQString(table[i].date));
         tim_[i]->setCaption(ToQString(table[i].time));
+        const QColor back = i == highlighted_ ? kNewEntryBack : QColor(Qt::white);
+        for (Panel3D* panel : {hs_[i], nam_[i], dat_[i], tim_[i]}) panel->setBackColor(back);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
+
+#include "highscores/highscores.h"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +30,12 @@ class HighScoreWindow : public QDialog {
     void OnHighScoreWindowPaint();
     void FillHighScoreWindow();
 
+    // The entry the game just made: its row is highlighted while it is in
+    // the table shown.
+    void setNewEntry(const highscores::HighScoreEntry& entry) { newEntry_ = entry; }
+    // The highlighted row 1..10, or 0.
+    int highlightedRow() const { return highlighted_; }
+
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -37,6 +46,8 @@ class HighScoreWindow : public QDialog {
     QLabel* title_ = nullptr;
     std::array<Panel3D*, 11> hs_{}, nam_{}, dat_{}, tim_{};  // [0] unused
     QPushButton* ok_ = nullptr;
+    std::optional<highscores::HighScoreEntry> newEntry_;
+    int highlighted_ = 0;
 };
 
 }  // namespace ui
