@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -131,6 +132,8 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
         size = size.boundedTo(screen->availableGeometry().size() * 0.85);
     }
     help->resize(size);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), help);
+    QObject::connect(close, &QShortcut::activated, help, &QWidget::close);
     g_helpWindow = help;
     help->show();
     help->raise();
