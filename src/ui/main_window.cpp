@@ -20,12 +20,14 @@
 #include "platform/qt/sound_player.h"
 #include "ui/accessibility.h"
 #include "ui/card_picture.h"
+#include "ui/deal_pacing.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
 #include "ui/layout.h"
 #include "ui/name_dialog.h"
 #include "ui/paint_on_expose.h"
 #include "ui/panel3d.h"
+#include "ui/play_aids.h"
 #include "ui/values_dialog.h"
 #include "ui/window_support.h"
 #include "ui/zoom.h"
@@ -171,6 +173,8 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
     description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
     new zoom::ZoomKeys(this, settingsFile, *messages_);
+    aids_ = std::make_unique<PlayAids>(PlayAids::Controls{this, deal_, player_, boxes_}, *game_,
+                                       [this](const std::function<void()>& h) { handle(h); });
 
     handle([this] { game_->OnMainWindowLoad(); });
 }
@@ -218,8 +222,13 @@ void MainWindow::buildTable(platform::CardImages& images) {
     deal_->setEnabled(false);
     deal_->setAutoDefault(false);
     Place(deal_, 1875, 60, 2040, 480);
-    connect(deal_, &QPushButton::clicked, this,
-            [this] { handle([this] { game_->OnDealClick(); }); });
+    connect(deal_, &QPushButton::clicked, this, [this] {
+        handle([this] {
+            dealing_ = true;
+            game_->OnDealClick();
+            dealing_ = false;
+        });
+    });
 
     grandtot_ = newPanel(QStringLiteral("grandtot"), 5025, 75, 1140, 465);
     grandtot_->setFont(SansFont(12, true, false));
@@ -346,6 +355,7 @@ void MainWindow::placeWindow() {
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
+    if (handlerDepth_ == 0) stamped_ = false;
     ++handlerDepth_;
     handler();
     --handlerDepth_;
@@ -414,6 +424,7 @@ void MainWindow::mirror() {
     for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
     soundAction_->setChecked(g.soundChecked);
     if (description_) description_->update(*game_);
+    if (aids_ != nullptr) aids_->refresh();
 }
 
 // ---- game::Ports ------------------------------------------------------------
@@ -427,7 +438,9 @@ int MainWindow::MessageBox(const std::string& text, const std::string& title, in
 }
 
 void MainWindow::ShowCardFace(int position, int card) {
-    if (position >= 1 && position <= 5) cards_[position]->showFace(card);
+    if (position < 1 || position > 5) return;
+    cards_[position]->showFace(card);
+    if (dealing_) HoldDealFrame();
 }
 
 void MainWindow::ShowCardBack(int position, int design) {
@@ -445,6 +458,11 @@ int MainWindow::runModal(QDialog& dialog) {
 
 void MainWindow::ShowHighScoreWindow() {
     HighScoreWindow window(*game_, this);
+    if (stamped_) {
+        newEntry_.score = settings::SignedText(game_->grandTotal);
+        newEntry_.name = game_->playerName;
+        window.setNewEntry(newEntry_);
+    }
     runModal(window);
 }
 
@@ -460,8 +478,16 @@ void MainWindow::ShowValuesDialog() {
 
 void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(ToQString(path), this); }
 
-std::string MainWindow::CurrentDate() { return ShortDateText(QDate::currentDate()).toStdString(); }
+// The clock is asked only to stamp a high score that got in.
+std::string MainWindow::CurrentDate() {
+    newEntry_.date = ShortDateText(QDate::currentDate()).toStdString();
+    return newEntry_.date;
+}
 
-std::string MainWindow::CurrentTime() { return ShortTimeText(QTime::currentTime()).toStdString(); }
+std::string MainWindow::CurrentTime() {
+    newEntry_.time = ShortTimeText(QTime::currentTime()).toStdString();
+    stamped_ = true;
+    return newEntry_.time;
+}
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/ports.h"
+#include "highscores/highscores.h"
 
 class QAction;
 class QDialog;
@@ -28,6 +29,7 @@ namespace ui {
 
 class CardPicture;
 class Panel3D;
+class PlayAids;
 namespace accessibility {
 class TableDescription;
 }
@@ -87,6 +89,14 @@ class MainWindow : public QMainWindow, private game::Ports {
     platform::MessageBoxPort* messages_ = nullptr;
     std::unique_ptr<platform::SoundPlayer> sound_;
     std::unique_ptr<game::Game> game_;
+
+    std::unique_ptr<PlayAids> aids_;
+    // Set while a press of deal runs, so each of its pictures is held on screen.
+    bool dealing_ = false;
+    // The clock is asked only for a high score that got in: the entry it
+    // stamped during this handler, for the high-score window to highlight.
+    bool stamped_ = false;
+    highscores::HighScoreEntry newEntry_;
 
     int handlerDepth_ = 0;
     bool paintPending_ = false;

@@ -1,0 +1,528 @@
+// The player aids through the real main window: score previews, keyboard
+// play, menu shortcuts, first-start hints and the highlighted high score.
+#include "ui/play_aids.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "game/game.h"
+#include "highscores/highscores.h"
+#include "settings/settings.h"
+#include "ui/card_picture.h"
+#include "ui/help_window.h"
+#include "ui/high_score_window.h"
+#include "ui/main_window.h"
+#include "ui/panel3d.h"
+#include "window_test_support.h"
+
+namespace {
+
+using testsupport::ScriptedMessageBox;
+using uitest::CaptionOf;
+using uitest::Click;
+using uitest::Config;
+using uitest::Find;
+using uitest::PanelOf;
+
+QString Box(int b) { return QStringLiteral("box_%1").arg(b); }
+
+class PlayAidsTest : public ::testing::Test {
+  protected:
+    void Open(const Config& config = {{"name", "Ann"}, {"dealspeed", " 5"}}) {
+        folder = std::make_unique<uitest::GameFolder>(config);
+        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), &messages, &random);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    game::Game& game() { return window->game(); }
+    QPushButton* deal() { return Find<QPushButton>(*window, QStringLiteral("deal")); }
+    ui::CardPicture* card(int p) {
+        return Find<ui::CardPicture>(*window, QStringLiteral("card_%1").arg(p));
+    }
+    ui::Panel3D* box(int b) { return PanelOf(*window, Box(b)); }
+    ui::Panel3D* player() { return PanelOf(*window, QStringLiteral("player_0")); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        // Shortcuts reach only the active window; a closed dialog hands
+        // activation back a moment later.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Hover(QWidget* widget) { QTest::mouseMove(widget); }
+    // Steers the cursor to box `b` with the arrow keys.
+    void CursorTo(int b) {
+        auto place = [](int box) {
+            const int column = (box - 1) / 13, row = (box - 1) % 13;
+            return row < 5 ? QPoint(column, row) : QPoint(3 + column, row - 5);
+        };
+        if (window->aids().cursorBox() == 0) Key(Qt::Key_Down);
+        for (int guard = 0; guard < 20 && window->aids().cursorBox() != b; ++guard) {
+            const QPoint d = place(b) - place(window->aids().cursorBox());
+            if (std::abs(d.x()) >= std::abs(d.y())) {
+                Key(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+            } else {
+                Key(d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+            }
+        }
+        ASSERT_EQ(window->aids().cursorBox(), b);
+    }
+    int BoxScoring(bool zero) {
+        for (int b = 1; b <= 13; ++b) {
+            if ((game().ScoreForBox(b) == 0) == zero) return b;
+        }
+        return 0;
+    }
+
+    std::unique_ptr<uitest::GameFolder> folder;
+    uitest::WatchingMessageBox messages;
+    uitest::SeededRandom random;
+    std::unique_ptr<ui::MainWindow> window;
+};
+
+// The darkest channel of any pixel inside the bevel, and whether any is not white.
+std::pair<int, bool> InkInside(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int darkest = 255;
+    bool ink = false;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            darkest = std::min({darkest, c.red(), c.green(), c.blue()});
+            ink = ink || c != QColor(Qt::white);
+        }
+    }
+    return {darkest, ink};
+}
+
+// ---- score preview -------------------------------------------------------------
+
+TEST(PlayAidsNames, BoxNamesGiveTheRowAndTheColumn) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "Tens x1"},   {5, "Aces x1"},        {6, "One Pair x1"}, {13, "Chance x1"},
+        {24, "Flush x2"}, {22, "Full House x2"}, {27, "Tens x3"},    {38, "Fivelet x3"},
+    };
+    for (const auto& [b, name] : cases) {
+        EXPECT_EQ(ui::PlayAids::BoxName(b).toStdString(), name) << b;
+    }
+}
+
+TEST_F(PlayAidsTest, HoveringAnOpenBoxPreviewsItsScoreInGreyAndLeavingClearsIt) {
+    Open();
+    Hover(box(13));
+    EXPECT_EQ(box(13)->preview(), QString()) << "no hand on the table yet";
+
+    Click(deal());
+    const int scoring = BoxScoring(false);
+    const int zero = BoxScoring(true);
+    ASSERT_NE(scoring, 0);
+    ASSERT_NE(zero, 0) << "the seeded first hand scores 0 somewhere";
+
+    for (int b : {scoring, zero}) {
+        Hover(box(b));
+        const QString score = QString::number(game().ScoreForBox(b));
+        EXPECT_EQ(box(b)->preview(), score) << b;
+        EXPECT_EQ(box(b)->toolTip(), ui::PlayAids::BoxName(b) + QStringLiteral(": ") + score);
+        EXPECT_EQ(box(b)->caption(), QString()) << "a preview is never the caption";
+        // Drawn in the light grey, nothing as dark as an entered score.
+        const auto [darkest, ink] = InkInside(box(b));
+        EXPECT_TRUE(ink) << b;
+        EXPECT_GE(darkest, 0xA0) << b;
+    }
+    EXPECT_EQ(box(scoring)->preview(), QString()) << "moving on clears the box left";
+
+    Hover(deal());
+    EXPECT_EQ(box(zero)->preview(), QString());
+    EXPECT_EQ(box(zero)->toolTip(), QString());
+}
+
+TEST_F(PlayAidsTest, ShutBoxesPreviewNothingAndAPreviewFollowsADraw) {
+    Open();
+    Click(deal());
+    Hover(box(14));
+    EXPECT_EQ(box(14)->preview(), QString()) << "a column not in play";
+
+    messages.defaultAnswer = platform::kAnswerYes;
+    Click(box(13));
+    Click(deal());
+    Hover(box(13));
+    EXPECT_EQ(box(13)->preview(), QString()) << "a filled box";
+
+    // Drawing under a hovering mouse shows the new hand's score at once.
+    Hover(box(12));
+    for (int p = 1; p <= 5; ++p) Key(Qt::Key_0 + p);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(box(12)->preview(), QString::number(game().ScoreForBox(12)));
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  2"));
+
+    // While the question is open the box shows "?" and nothing else.
+    QString previewDuringQuestion = QStringLiteral("unset");
+    messages.onAsk = [&](const ScriptedMessageBox::Call&) {
+        previewDuringQuestion = box(12)->preview();
+    };
+    messages.Answer(platform::kAnswerNo);
+    Click(box(12));
+    EXPECT_EQ(previewDuringQuestion, QString());
+    EXPECT_EQ(box(12)->preview(), QString::number(game().ScoreForBox(12)));
+}
+
+// ---- keyboard -----------------------------------------------------------------
+
+TEST_F(PlayAidsTest, DigitsTurnTheCardsAsAClickWould) {
+    Open();
+    Key(Qt::Key_3);
+    EXPECT_EQ(card(3)->face(), 0) << "no hand: the key does nothing";
+
+    Key(Qt::Key_Space);
+    ASSERT_EQ(deal()->text(), QStringLiteral("Draw  1"));
+    const int third = card(3)->face();
+    Key(Qt::Key_3);
+    EXPECT_EQ(card(3)->face(), 0);
+    EXPECT_TRUE(deal()->isEnabled());
+    Key(Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(card(3)->face(), third);
+    EXPECT_FALSE(deal()->isEnabled());
+}
+
+TEST_F(PlayAidsTest, SpaceAndEnterPressDealOnlyWhileItIsEnabled) {
+    Open();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  1"));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  1")) << "Draw is disabled with all held";
+    Key(Qt::Key_1);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  2"));
+    for (int draw = 2; draw <= 3; ++draw) {
+        Key(Qt::Key_5);
+        Key(Qt::Key_Space);
+    }
+    EXPECT_EQ(deal()->text(), QStringLiteral("Input Score"));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Input Score"));
+    EXPECT_TRUE(messages.calls.empty());
+}
+
+struct MoveCase {
+    const char* label;
+    int columns;
+    std::vector<int> filled;  // entered before the deal
+    int from;                 // 0: the key is the first press
+    int key;
+    int to;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.label; }
+
+class CursorMove : public PlayAidsTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(CursorMove, ArrowsMoveOverOpenBoxesOnly) {
+    const MoveCase& c = GetParam();
+    Open({{"name", "Ann"}, {"dealspeed", " 5"}, {"columns", settings::SignedText(c.columns)}});
+    messages.defaultAnswer = platform::kAnswerYes;
+    for (int b : c.filled) {
+        Click(deal());
+        Click(box(b));
+    }
+    Key(Qt::Key_Down);
+    EXPECT_EQ(window->aids().cursorBox(), 0) << "no hand: no cursor";
+    Click(deal());
+
+    if (c.from != 0) CursorTo(c.from);
+    Key(c.key);
+    EXPECT_EQ(window->aids().cursorBox(), c.to);
+    for (int b = 1; b <= 39; ++b) EXPECT_EQ(box(b)->cursorShown(), b == c.to) << b;
+    EXPECT_EQ(box(c.to)->preview(), QString::number(game().ScoreForBox(c.to)));
+    EXPECT_EQ(window->focusWidget(), box(c.to)) << "focus follows, for a screen reader";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CursorMove,
+    ::testing::Values(MoveCase{"firstPressTopLeft", 1, {}, 0, Qt::Key_Left, 1},
+                      MoveCase{"firstPressSkipsFilled", 1, {1}, 0, Qt::Key_Right, 2},
+                      MoveCase{"upAtTheTopStays", 1, {1}, 2, Qt::Key_Up, 2},
+                      MoveCase{"down", 1, {}, 1, Qt::Key_Down, 2},
+                      MoveCase{"downOverFilled", 1, {2, 3}, 1, Qt::Key_Down, 4},
+                      MoveCase{"rightToLowerSection", 1, {}, 5, Qt::Key_Right, 10},
+                      MoveCase{"rightNextColumn", 3, {}, 1, Qt::Key_Right, 14},
+                      MoveCase{"rightOverFilled", 3, {14}, 1, Qt::Key_Right, 27},
+                      MoveCase{"leftBackAcross", 3, {}, 6, Qt::Key_Left, 27},
+                      MoveCase{"edgeStays", 1, {}, 13, Qt::Key_Down, 13},
+                      MoveCase{"shutColumnsNotEntered", 1, {}, 10, Qt::Key_Right, 10}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PlayAidsTest, EnterAsksTheSameQuestionsAndFocusReturnsToDeal) {
+    Open();
+    Key(Qt::Key_Space);
+    CursorTo(13);
+
+    messages.Answer(platform::kAnswerNo);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0].text, " 3 draws remaining\n Are you sure?");
+    EXPECT_EQ(CaptionOf(*window, Box(13)), "");
+    EXPECT_EQ(window->aids().cursorBox(), 13) << "declined: the cursor stays";
+
+    const int32_t chance = game().ScoreForBox(13);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(CaptionOf(*window, Box(13)), std::to_string(chance));
+    EXPECT_EQ(window->aids().cursorBox(), 0);
+    EXPECT_FALSE(box(13)->cursorShown());
+    EXPECT_EQ(window->focusWidget(), deal());
+
+    Key(Qt::Key_Space);
+    EXPECT_EQ(window->aids().cursorBox(), 0) << "the next hand starts without a cursor";
+}
+
+TEST_F(PlayAidsTest, FocusReturnsToDealAfterAMouseEntryAndEscapeDropsTheCursor) {
+    Open();
+    Click(deal());
+    Key(Qt::Key_Down);
+    ASSERT_EQ(window->aids().cursorBox(), 1);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(window->aids().cursorBox(), 0);
+    EXPECT_FALSE(box(1)->cursorShown());
+
+    Key(Qt::Key_Down);
+    messages.defaultAnswer = platform::kAnswerYes;
+    Click(box(12));
+    EXPECT_EQ(window->focusWidget(), deal());
+    EXPECT_EQ(window->aids().cursorBox(), 0) << "any entry ends the cursor";
+}
+
+TEST_F(PlayAidsTest, MenuShortcutsStandBesideUnchangedCaptions) {
+    Open();
+    struct Case {
+        const char* action;
+        const char* caption;
+        QKeySequence keys;
+    };
+    const Case cases[] = {
+        {"newgame", "&New Game", QKeySequence(QStringLiteral("Ctrl+N"))},
+        {"Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"help", "&Help", QKeySequence(Qt::Key_F1)},
+    };
+    for (const Case& c : cases) {
+        QAction* action = Find<QAction>(*window, QString::fromLatin1(c.action));
+        ASSERT_NE(action, nullptr) << c.action;
+        EXPECT_EQ(action->text().toStdString(), c.caption);
+        EXPECT_EQ(action->shortcut(), c.keys) << c.action;
+    }
+
+    std::vector<std::string> opened;
+    window->setDialogHook([&](QDialog& dialog) {
+        opened.push_back(dialog.objectName().toStdString());
+        dialog.reject();
+    });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(opened, std::vector<std::string>{"Nameinput"});
+
+    folder->dir.Write("fivelet.hlp", "# Fivelet\n\nHow to play.\n");
+    Key(Qt::Key_F1);
+    QWidget* help = ui::CurrentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([help] { return QApplication::activeWindow() == help; }));
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// ---- first-start hints ------------------------------------------------------------
+
+TEST_F(PlayAidsTest, FirstStartHintsAndTheNamePanelOpensTheNameDialog) {
+    Open({{"name", " "}, {"dealspeed", " 5"}});
+    const QString hint = QString::fromLatin1(ui::PlayAids::kNoPlayerHint);
+    EXPECT_EQ(hint, QStringLiteral("Choose New Game from the File menu and enter your name"));
+    EXPECT_EQ(deal()->toolTip(), hint);
+    EXPECT_EQ(player()->toolTip(), hint);
+
+    window->setDialogHook([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("Nameinput"));
+        QTest::keyClicks(Find<QLineEdit>(dialog, QStringLiteral("nametext")), QStringLiteral("Cy"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Click(player());
+    EXPECT_EQ(CaptionOf(*window, QStringLiteral("player_0")), "Cy");
+    EXPECT_TRUE(deal()->isEnabled());
+    EXPECT_EQ(deal()->toolTip(), QString());
+    EXPECT_EQ(player()->toolTip(), QString());
+
+    int opened = 0;
+    window->setDialogHook([&](QDialog& dialog) {
+        ++opened;
+        dialog.reject();
+    });
+    Click(player());
+    EXPECT_EQ(opened, 0) << "a named panel is no button";
+}
+
+TEST_F(PlayAidsTest, DisabledDrawSaysWhatToDo) {
+    Open();
+    EXPECT_EQ(deal()->toolTip(), QString()) << "an enabled Deal needs no hint";
+    Click(deal());
+    const QString hint = QString::fromLatin1(ui::PlayAids::kDrawHint);
+    EXPECT_EQ(hint, QStringLiteral("Click the cards you want to change, then press Draw"));
+    EXPECT_EQ(deal()->toolTip(), hint);
+    Click(card(2));
+    EXPECT_EQ(deal()->toolTip(), QString());
+    Click(deal());
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  2"));
+    EXPECT_EQ(deal()->toolTip(), hint);
+}
+
+// ---- the high score ------------------------------------------------------------------
+
+struct HighlightCase {
+    const char* label;
+    int unbeatable;  // top rows of the table before the game, out of reach
+    int row;         // the row highlighted afterwards, 0 for none
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.label; }
+
+class HighScoreHighlight : public PlayAidsTest,
+                           public ::testing::WithParamInterface<HighlightCase> {};
+
+// A whole one-column game from the keyboard: a name through Ctrl+N, every
+// hand dealt, drawn and entered with keys, the high scores closed with Escape.
+TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
+    const HighlightCase& c = GetParam();
+    Open({{"name", " "}, {"dealspeed", " 5"}});
+    highscores::HighScoreTable table;
+    for (int i = 1; i <= 10; ++i) {
+        table[i] = i <= c.unbeatable
+                       ? highscores::HighScoreEntry{" 99999", "Zed", "01/01/99", "10:00:00"}
+                       : highscores::ClearedEntry();
+    }
+    folder->dir.Write("hi1.dat", highscores::FormatHighScoreFile(table));
+
+    window->setDialogHook([](QDialog& dialog) {
+        QTest::keyClicks(Find<QLineEdit>(dialog, QStringLiteral("nametext")),
+                         QStringLiteral("Kay"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(CaptionOf(*window, QStringLiteral("player_0")), "Kay");
+
+    int highlighted = -1;
+    std::string highlightedName;
+    bool closedByEscape = false;
+    window->setDialogHook([&](QDialog& dialog) {
+        auto* scores = qobject_cast<ui::HighScoreWindow*>(&dialog);
+        ASSERT_NE(scores, nullptr);
+        highlighted = scores->highlightedRow();
+        for (int i = 1; i <= 10; ++i) {
+            const QColor expected = i == highlighted ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white);
+            for (const char* column : {"hs_%1", "nam_%1", "dat_%1", "tim_%1"}) {
+                EXPECT_EQ(PanelOf(dialog, QString::fromLatin1(column).arg(i))->backColor(),
+                          expected)
+                    << column << i;
+            }
+        }
+        if (highlighted > 0) {
+            highlightedName = CaptionOf(dialog, QStringLiteral("nam_%1").arg(highlighted));
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        closedByEscape = !dialog.isVisible();
+    });
+
+    messages.defaultAnswer = platform::kAnswerYes;
+    for (int hand = 1; hand <= 13; ++hand) {
+        ASSERT_EQ(deal()->text(), QStringLiteral("Deal")) << hand;
+        Key(Qt::Key_Space);
+        Key(Qt::Key_0 + (hand % 5) + 1);
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Down);
+        ASSERT_NE(window->aids().cursorBox(), 0) << hand;
+        Key(Qt::Key_Return);
+        ASSERT_EQ(window->aids().cursorBox(), 0) << hand;
+    }
+    EXPECT_EQ(deal()->text(), QStringLiteral("Well Done"));
+    for (int b = 1; b <= 13; ++b) EXPECT_FALSE(CaptionOf(*window, Box(b)).empty()) << b;
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_EQ(highlighted, c.row);
+    if (c.row > 0) {
+        EXPECT_EQ(highlightedName, "Kay");
+    }
+
+    // Shown again from the menu, the table celebrates nothing.
+    window->setDialogHook([&](QDialog& dialog) {
+        highlighted = qobject_cast<ui::HighScoreWindow*>(&dialog)->highlightedRow();
+    });
+    uitest::Trigger(*window, QStringLiteral("highscores"));
+    EXPECT_EQ(highlighted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, HighScoreHighlight,
+                         ::testing::Values(HighlightCase{"clearedTable", 0, 1},
+                                           HighlightCase{"belowFourBetter", 4, 5},
+                                           HighlightCase{"outOfReach", 10, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Equal entries: the newest ranks below the older ones, so the last row
+// that matches is the one to light up.
+TEST_F(PlayAidsTest, HighScoreWindowLightsTheLastMatchingRow) {
+    Open();
+    const highscores::HighScoreEntry entry{" 300", "Ann", "02/02/26", "12:00:00"};
+    struct Case {
+        const char* label;
+        std::vector<int> rowsHolding;
+        int row;
+    };
+    const Case cases[] = {{"once", {3}, 3}, {"twice", {2, 3}, 3}, {"absent", {}, 0}};
+    for (const Case& c : cases) {
+        highscores::HighScoreTable table;
+        for (int i = 1; i <= 10; ++i) table[i] = highscores::ClearedEntry();
+        for (int i : c.rowsHolding) table[i] = entry;
+        folder->dir.Write("hi1.dat", highscores::FormatHighScoreFile(table));
+        ui::HighScoreWindow scores(game(), window.get());
+        scores.setNewEntry(entry);
+        scores.OnHighScoreWindowPaint();
+        EXPECT_EQ(scores.highlightedRow(), c.row) << c.label;
+    }
+}
+
+// ---- long names ------------------------------------------------------------------------
+
+TEST(PanelElide, ALongCaptionEndsInAnEllipsisAndAShortOneIsUntouched) {
+    ui::Panel3D panel;
+    panel.resize(96, 16);
+    const QFontMetrics metrics(panel.font());
+    const int room = panel.width() - 2;
+    auto render = [&](const QString& caption) {
+        panel.setCaption(caption);
+        return panel.grab().toImage();
+    };
+    const QString longName = QStringLiteral("Bartholomew Fitzwilliam-Smythe");
+    ASSERT_GT(metrics.horizontalAdvance(longName), room);
+    const QString elided = metrics.elidedText(longName, Qt::ElideRight, room);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    ASSERT_TRUE(elided.startsWith(QStringLiteral("Bar")));
+    EXPECT_EQ(render(longName), render(elided)) << "the start of the name shows, then …";
+    panel.setCaption(longName);
+    EXPECT_EQ(panel.caption(), longName) << "the caption itself keeps the whole name";
+
+    // A name that fits is drawn as it is, with no ellipsis.
+    const QImage shortImage = render(QStringLiteral("Ann"));
+    EXPECT_NE(shortImage, render(QStringLiteral("Ann") + QChar(0x2026)));
+}
+
+}  // namespace
