@@ -105,8 +105,6 @@ bool PlayAids::open(int box) const {
     return panel->isEnabled() && panel->caption().isEmpty();
 }
 
-int PlayAids::cursorBox() const { return cursor_ != 0 && open(cursor_) ? cursor_ : 0; }
-
 void PlayAids::refresh() {
     // The cursor stays put while the boxes are shut (a question is open, no
     // hand is dealt) and shows again when they open.

@@ -46,9 +46,6 @@ class PlayAids : public QObject {
     // the window calls it every time it has shown the game's state.
     void refresh();
 
-    // The box the keyboard cursor is shown on, or 0.
-    int cursorBox() const;
-
     // "Flush x2": the row and the column of box `box` (1..39).
     static QString BoxName(int box);
 

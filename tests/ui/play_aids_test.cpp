@@ -40,7 +40,8 @@ class PlayAidsTest : public ::testing::Test {
   protected:
     void Open(const Config& config = {{"name", "Ann"}, {"dealspeed", " 5"}}) {
         folder = std::make_unique<uitest::GameFolder>(config);
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), &messages, &random);
+        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
+                                                  &messages, &random);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -69,16 +70,23 @@ class PlayAidsTest : public ::testing::Test {
             const int column = (box - 1) / 13, row = (box - 1) % 13;
             return row < 5 ? QPoint(column, row) : QPoint(3 + column, row - 5);
         };
-        if (window->aids().cursorBox() == 0) Key(Qt::Key_Down);
-        for (int guard = 0; guard < 20 && window->aids().cursorBox() != b; ++guard) {
-            const QPoint d = place(b) - place(window->aids().cursorBox());
+        if (CursorBox() == 0) Key(Qt::Key_Down);
+        for (int guard = 0; guard < 20 && CursorBox() != b; ++guard) {
+            const QPoint d = place(b) - place(CursorBox());
             if (std::abs(d.x()) >= std::abs(d.y())) {
                 Key(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
             } else {
                 Key(d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
             }
         }
-        ASSERT_EQ(window->aids().cursorBox(), b);
+        ASSERT_EQ(CursorBox(), b);
+    }
+    // The box showing the keyboard cursor, or 0.
+    int CursorBox() {
+        for (int b = 1; b <= 39; ++b) {
+            if (box(b)->cursorShown()) return b;
+        }
+        return 0;
     }
     int BoxScoring(bool zero) {
         for (int b = 1; b <= 13; ++b) {
@@ -88,6 +96,7 @@ class PlayAidsTest : public ::testing::Test {
     }
 
     std::unique_ptr<uitest::GameFolder> folder;
+    uitest::ModalDialogs dialogs;
     uitest::WatchingMessageBox messages;
     uitest::SeededRandom random;
     std::unique_ptr<ui::MainWindow> window;
@@ -238,12 +247,12 @@ TEST_P(CursorMove, ArrowsMoveOverOpenBoxesOnly) {
         Click(box(b));
     }
     Key(Qt::Key_Down);
-    EXPECT_EQ(window->aids().cursorBox(), 0) << "no hand: no cursor";
+    EXPECT_EQ(CursorBox(), 0) << "no hand: no cursor";
     Click(deal());
 
     if (c.from != 0) CursorTo(c.from);
     Key(c.key);
-    EXPECT_EQ(window->aids().cursorBox(), c.to);
+    EXPECT_EQ(CursorBox(), c.to);
     for (int b = 1; b <= 39; ++b) EXPECT_EQ(box(b)->cursorShown(), b == c.to) << b;
     EXPECT_EQ(box(c.to)->preview(), QString::number(game().ScoreForBox(c.to)));
     EXPECT_EQ(window->focusWidget(), box(c.to)) << "focus follows, for a screen reader";
@@ -274,33 +283,33 @@ TEST_F(PlayAidsTest, EnterAsksTheSameQuestionsAndFocusReturnsToDeal) {
     ASSERT_EQ(messages.calls.size(), 1u);
     EXPECT_EQ(messages.calls[0].text, " 3 draws remaining\n Are you sure?");
     EXPECT_EQ(CaptionOf(*window, Box(13)), "");
-    EXPECT_EQ(window->aids().cursorBox(), 13) << "declined: the cursor stays";
+    EXPECT_EQ(CursorBox(), 13) << "declined: the cursor stays";
 
     const int32_t chance = game().ScoreForBox(13);
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(CaptionOf(*window, Box(13)), std::to_string(chance));
-    EXPECT_EQ(window->aids().cursorBox(), 0);
+    EXPECT_EQ(CursorBox(), 0);
     EXPECT_FALSE(box(13)->cursorShown());
     EXPECT_EQ(window->focusWidget(), deal());
 
     Key(Qt::Key_Space);
-    EXPECT_EQ(window->aids().cursorBox(), 0) << "the next hand starts without a cursor";
+    EXPECT_EQ(CursorBox(), 0) << "the next hand starts without a cursor";
 }
 
 TEST_F(PlayAidsTest, FocusReturnsToDealAfterAMouseEntryAndEscapeDropsTheCursor) {
     Open();
     Click(deal());
     Key(Qt::Key_Down);
-    ASSERT_EQ(window->aids().cursorBox(), 1);
+    ASSERT_EQ(CursorBox(), 1);
     Key(Qt::Key_Escape);
-    EXPECT_EQ(window->aids().cursorBox(), 0);
+    EXPECT_EQ(CursorBox(), 0);
     EXPECT_FALSE(box(1)->cursorShown());
 
     Key(Qt::Key_Down);
     messages.defaultAnswer = platform::kAnswerYes;
     Click(box(12));
     EXPECT_EQ(window->focusWidget(), deal());
-    EXPECT_EQ(window->aids().cursorBox(), 0) << "any entry ends the cursor";
+    EXPECT_EQ(CursorBox(), 0) << "any entry ends the cursor";
 }
 
 TEST_F(PlayAidsTest, MenuShortcutsStandBesideUnchangedCaptions) {
@@ -323,7 +332,7 @@ TEST_F(PlayAidsTest, MenuShortcutsStandBesideUnchangedCaptions) {
     }
 
     std::vector<std::string> opened;
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         opened.push_back(dialog.objectName().toStdString());
         dialog.reject();
     });
@@ -354,7 +363,7 @@ TEST_F(PlayAidsTest, FirstStartHintsAndTheNamePanelOpensTheNameDialog) {
     EXPECT_EQ(deal()->toolTip(), hint);
     EXPECT_EQ(player()->toolTip(), hint);
 
-    window->setDialogHook([](QDialog& dialog) {
+    dialogs.setHook([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("Nameinput"));
         QTest::keyClicks(Find<QLineEdit>(dialog, QStringLiteral("nametext")), QStringLiteral("Cy"));
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -366,7 +375,7 @@ TEST_F(PlayAidsTest, FirstStartHintsAndTheNamePanelOpensTheNameDialog) {
     EXPECT_EQ(player()->toolTip(), QString());
 
     int opened = 0;
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         ++opened;
         dialog.reject();
     });
@@ -414,7 +423,7 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     }
     folder->dir.Write("hi1.dat", highscores::FormatHighScoreFile(table));
 
-    window->setDialogHook([](QDialog& dialog) {
+    dialogs.setHook([](QDialog& dialog) {
         QTest::keyClicks(Find<QLineEdit>(dialog, QStringLiteral("nametext")),
                          QStringLiteral("Kay"));
         QTest::keyClick(&dialog, Qt::Key_Return);
@@ -425,7 +434,7 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     int highlighted = -1;
     std::string highlightedName;
     bool closedByEscape = false;
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         auto* scores = qobject_cast<ui::HighScoreWindow*>(&dialog);
         ASSERT_NE(scores, nullptr);
         highlighted = scores->highlightedRow();
@@ -451,9 +460,9 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
         Key(Qt::Key_0 + (hand % 5) + 1);
         Key(Qt::Key_Space);
         Key(Qt::Key_Down);
-        ASSERT_NE(window->aids().cursorBox(), 0) << hand;
+        ASSERT_NE(CursorBox(), 0) << hand;
         Key(Qt::Key_Return);
-        ASSERT_EQ(window->aids().cursorBox(), 0) << hand;
+        ASSERT_EQ(CursorBox(), 0) << hand;
     }
     EXPECT_EQ(deal()->text(), QStringLiteral("Well Done"));
     for (int b = 1; b <= 13; ++b) EXPECT_FALSE(CaptionOf(*window, Box(b)).empty()) << b;
@@ -464,7 +473,7 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     }
 
     // Shown again from the menu, the table celebrates nothing.
-    window->setDialogHook([&](QDialog& dialog) {
+    dialogs.setHook([&](QDialog& dialog) {
         highlighted = qobject_cast<ui::HighScoreWindow*>(&dialog)->highlightedRow();
     });
     uitest::Trigger(*window, QStringLiteral("highscores"));
