@@ -459,8 +459,8 @@ int MainWindow::runModal(QDialog& dialog) {
 void MainWindow::ShowHighScoreWindow() {
     HighScoreWindow window(*game_, this);
     if (stamped_) {
-        newEntry_.score = settings::SignedText(game_->grandTotal);
-        newEntry_.name = game_->playerName;
+        newEntry_.score = settings::SignedText(game_->sheet().grandTotal());
+        newEntry_.name = game_->playerName();
         window.setNewEntry(newEntry_);
     }
     runModal(window);
