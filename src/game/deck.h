@@ -1,33 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "game/card.h"
-#include "game/random.h"
+#include "game/deck_order.h"
 
 namespace game {
-
-// Card numbers by deck position 1..52 ([0] unused).
-using DeckCards = std::array<int, kDeckSize + 1>;
-
-// Where the order of each new deck comes from. The program shuffles; a test
-// lays out the deck it wants.
-class DeckOrder {
-  public:
-    virtual ~DeckOrder() = default;
-    // Rearranges `cards`, which holds each of the 52 once.
-    virtual void Arrange(DeckCards& cards) = 0;
-};
-
-// Reseeds `random`, then ten passes that swap each position with a random one.
-class ShuffledOrder : public DeckOrder {
-  public:
-    explicit ShuffledOrder(RandomSource& random) : random_(random) {}
-    void Arrange(DeckCards& cards) override;
-
-  private:
-    RandomSource& random_;
-};
 
 // The deck and where the next card comes from.
 class Deck {

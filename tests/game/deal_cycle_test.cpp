@@ -7,6 +7,7 @@
 
 #include "game/clock_random.h"
 #include "game/deck.h"
+#include "game/shuffled_order.h"
 #include "game/game.h"
 #include "game_fixture.h"
 
