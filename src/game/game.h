@@ -58,8 +58,6 @@ class Game {
     const GameView& view() const { return view_; }
 
     // ---- the state behind it ------------------------------------------------
-    const std::string& settingsFileName() const { return settingsFileName_; }
-    const std::string& appDir() const { return appDir_; }
     const settings::ValueTable& valueTable() const { return valueTable_; }
     const highscores::HighScoreTables& highScoreTables() const { return highScoreTables_; }
     const std::string& playerName() const { return playerName_; }

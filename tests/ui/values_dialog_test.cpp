@@ -23,7 +23,7 @@ class ValuesDialogWindowTest : public ::testing::Test {
   protected:
     ValuesDialogWindowTest()
         : ini(dir.file("FIVELET.INI")), game(ports, random, ini, dir.path().string() + "/") {
-        settings::WriteAllDefaults(game.settingsFileName(), ports);
+        settings::WriteAllDefaults(ini, ports);
         game.OnMainWindowLoad();
     }
 
@@ -120,7 +120,7 @@ TEST_F(ValuesDialogWindowTest, EnterStoresRoundedValuesAndYesClearsTheTables) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(game.valueTable()[1], 12);
     EXPECT_EQ(game.valueTable()[2], 14);
-    EXPECT_EQ(settings::ReadIntSetting("values", "aces", game.settingsFileName()), 12);
+    EXPECT_EQ(settings::ReadIntSetting("values", "aces", ini), 12);
     ASSERT_EQ(ports.messages.calls.size(), 1u);
     EXPECT_EQ(ports.messages.calls[0].style, 4);
     for (const char* name : {"hi1.dat", "hi2.dat", "hi.dat"}) {
