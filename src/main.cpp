@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <memory>
 
+#include "app/command_line.h"
+#include "app/installed_data.h"
 #include "highscores/highscores.h"
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
@@ -15,16 +17,18 @@
 #include "ui/zoom.h"
 
 int main(int argc, char** argv) {
+    app::PrepareForCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fivelet"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2"));
+    QApplication::setApplicationVersion(app::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("fivelet"));
     const QString icon = QStringLiteral(":/shipped/fivelet.svg");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+    if (const auto status = app::HandleCommandLine(QApplication::arguments())) return *status;
 
     platform::QtMessageBox messages(nullptr, [] { return ui::layout::ZoomPercent() / 100.0; });
     QString error;
-    if (!platform::PrepareGameFolder(&error)) {
+    if (!platform::PrepareGameFolder(&error, app::InstalledDataFolders())) {
         // The game still runs; its files are then looked for where it was started.
         messages.MessageBox(error.toStdString(), "Fivelet", platform::kStyleExclamation);
     }

@@ -27,6 +27,15 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* problem
     return true;
 }
 
+// An installed copy of a shipped file, or the one built into the program.
+QString ShippedCopy(const char* name, const QStringList& dataFolders) {
+    for (const QString& folder : dataFolders) {
+        const QFileInfo installed(folder + QLatin1Char('/') + QLatin1String(name));
+        if (installed.isFile() && installed.isReadable()) return installed.filePath();
+    }
+    return QStringLiteral(":/shipped/") + QLatin1String(name);
+}
+
 }  // namespace
 
 QString SettingsFilePath() {
@@ -40,7 +49,7 @@ QString GameFolderPath() {
            QStringLiteral("/fivelet");
 }
 
-bool PrepareGameFolder(QString* error) {
+bool PrepareGameFolder(QString* error, const QStringList& dataFolders) {
     const QString folder = GameFolderPath();
     QStringList problems;
     if (!QDir().mkpath(folder)) {
@@ -49,7 +58,7 @@ bool PrepareGameFolder(QString* error) {
     } else {
         QString problem;
         for (const char* name : kShippedFiles) {
-            QFile shipped(QStringLiteral(":/shipped/") + QLatin1String(name));
+            QFile shipped(ShippedCopy(name, dataFolders));
             if (!shipped.open(QIODevice::ReadOnly)) continue;  // not built in
             if (!WriteNewFile(folder + QLatin1Char('/') + QLatin1String(name), shipped.readAll(),
                               &problem)) {

@@ -114,4 +114,30 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_FALSE(platform::PrepareGameFolder());  // no text asked for: still no crash
 }
 
+TEST_F(GameFolderTest, ShippedFilesComeFromTheFirstDataFolderThatHoldsThem) {
+    // Two installed data folders: the first lacks the sounds, the second has a
+    // help file of its own; a third is missing altogether.
+    const QString first = home_.filePath(QStringLiteral("share1"));
+    const QString second = home_.filePath(QStringLiteral("share2"));
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    WriteAll(first + QStringLiteral("/fivelet.hlp"), "installed help");
+    WriteAll(second + QStringLiteral("/fivelet.hlp"), "other help");
+    WriteAll(second + QStringLiteral("/yes.wav"), "installed yes");
+    ASSERT_TRUE(QDir().mkpath(first + QStringLiteral("/no.wav")));  // a folder, not a file
+
+    QString error;
+    ASSERT_TRUE(platform::PrepareGameFolder(
+        &error, {home_.filePath(QStringLiteral("nowhere")), first, second}))
+        << error.toStdString();
+
+    EXPECT_EQ(ReadAll(folder() + QStringLiteral("/fivelet.hlp")), QByteArray("installed help"));
+    EXPECT_EQ(ReadAll(folder() + QStringLiteral("/yes.wav")), QByteArray("installed yes"));
+    for (const char* name : {"no.wav", "deal.wav"}) {
+        const QString shipped = QStringLiteral(":/shipped/") + QLatin1String(name);
+        if (!QFileInfo::exists(shipped)) continue;  // not built in
+        EXPECT_EQ(ReadAll(folder() + QLatin1Char('/') + QLatin1String(name)), ReadAll(shipped))
+            << name;
+    }
+}
+
 }  // namespace
