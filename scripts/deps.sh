@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream
+    dpkg-dev lintian man-db
     fonts-dejavu-core fonts-liberation2
 )
 

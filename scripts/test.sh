@@ -6,6 +6,9 @@ build="${FIVELET_BUILD_DIR:-$root/build}"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 "$root/scripts/fuzz.sh"
+# The Debian package: built, checked, installed into a throw-away root and started.
+"$root/scripts/package.sh"
+"$root/scripts/try_package.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)"
