@@ -63,4 +63,27 @@ void BM_ScoreEveryHandInEveryRow(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreEveryHandInEveryRow)->Unit(benchmark::kMillisecond);
 
+// The path a caller with five cards takes: sort them once, then score the
+// hand in every row of a column.
+void BM_SortAndScoreEveryHand(benchmark::State& state) {
+    const settings::ValueTable values = settings::DefaultValueTable();
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (int a = 1; a <= 52; ++a)
+            for (int b = a + 1; b <= 52; ++b)
+                for (int c = b + 1; c <= 52; ++c)
+                    for (int d = c + 1; d <= 52; ++d)
+                        for (int e = d + 1; e <= 52; ++e) {
+                            const game::SortedHand hand =
+                                game::SortedHand::FromCards(std::array<int, 5>{e, d, c, b, a});
+                            for (int box = 1; box <= 13; ++box) {
+                                sum += game::ScoreForBox(box, hand, values);
+                            }
+                        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 2598960LL);
+}
+BENCHMARK(BM_SortAndScoreEveryHand)->Unit(benchmark::kMillisecond);
+
 }  // namespace
