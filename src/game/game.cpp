@@ -108,7 +108,7 @@ void Game::ShowCardBack(int position) {
 void Game::SetCardBack(int design) {
     cardBack_ = design;
     for (int p = 1; p <= kHandSize; ++p) {
-        if (faceUp_[p] == 0) ShowCardBack(p);
+        if (!hand_.faceUp(p)) ShowCardBack(p);
     }
 }
 
@@ -123,31 +123,23 @@ void Game::PlaySound(const std::string& name) {
 
 void Game::ResetDeck() {
     deck_.Reset();
-    for (int p = 1; p <= kHandSize; ++p) {
-        faceUp_[p] = 0;
-        ShowCardBack(p);
-    }
+    hand_.TurnAllDown();
+    for (int p = 1; p <= kHandSize; ++p) ShowCardBack(p);
 }
 
 void Game::ShuffleDeck() { deck_.Arrange(order_); }
 
 void Game::DealOneCard(int position, int cardNumber) {
     for (int i = 0; i < flickerCount_; ++i) ShowCardFace(position, RandomCardNumber(random_));
-    handCard_[position] = cardNumber;
+    hand_.Place(position, cardNumber);
     ShowCardFace(position, cardNumber);
     PlaySound("deal.wav");
-}
-
-void Game::RebuildSortedView() {
-    std::array<int, kHandSize> cards{};
-    for (int p = 1; p <= kHandSize; ++p) cards[p - 1] = handCard_[p];
-    hand_ = SortedHand::FromCards(cards);
 }
 
 // A draw is offered while the draw limit allows one and the deck still holds
 // five cards, so even a hand-edited limit above 9 never reads past card 52.
 bool Game::DrawsLeft() const {
-    return drawNumber_ <= valueTable_[settings::kDraws] && deck_.cardsLeft() >= kHandSize;
+    return hand_.drawNumber() <= valueTable_[settings::kDraws] && deck_.cardsLeft() >= kHandSize;
 }
 
 void Game::EnableEmptyBoxes(bool includeQuestioned) {
@@ -174,38 +166,29 @@ void Game::OnDealClick() {
 }
 
 void Game::DealHand() {
-    drawNumber_ = 1;
-    for (int p = 1; p <= kHandSize; ++p) {
-        view_.card[p].enabled = true;
-        faceUp_[p] = 1;
-    }
+    hand_.StartDeal();
+    for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = true;
     deck_.StartDeal();
-    for (int p = 1; p <= kHandSize; ++p) {
-        held_[p] = 1;
-        DealOneCard(p, deck_.Take());
-    }
-    RebuildSortedView();
+    for (int p = 1; p <= kHandSize; ++p) DealOneCard(p, deck_.Take());
+    hand_.Sort();
     dealPhase_ = 3;
 }
 
 void Game::DrawCards() {
     if (!DrawsLeft()) return;
     if (dealPhase_ == 3) {
-        ++drawNumber_;
+        hand_.StartDraw();
         for (int p = 1; p <= kHandSize; ++p) {
-            if (held_[p] == 0) DealOneCard(p, deck_.Take());
+            if (!hand_.held(p)) DealOneCard(p, deck_.Take());
         }
-        RebuildSortedView();
+        hand_.Sort();
     }
-    for (int p = 1; p <= kHandSize; ++p) {
-        held_[p] = 1;
-        faceUp_[p] = 1;
-    }
+    hand_.HoldAll();
 }
 
 void Game::RefreshDealButton() {
     if (DrawsLeft()) {
-        view_.deal.caption = "Draw " + settings::SignedText(drawNumber_);
+        view_.deal.caption = "Draw " + settings::SignedText(hand_.drawNumber());
     } else {
         view_.deal.caption = "Input Score";
         for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = false;
@@ -216,22 +199,20 @@ void Game::RefreshDealButton() {
 void Game::OnCardClick(int position) {
     if (position < 1 || position > kHandSize) return;
     if (dealPhase_ != 3 || !view_.card[position].enabled) return;
-    if (faceUp_[position] == 0) {
-        ShowCardFace(position, handCard_[position]);
-        held_[position] = 1;
+    hand_.Turn(position);
+    if (hand_.faceUp(position)) {
+        ShowCardFace(position, hand_.card(position));
     } else {
         ShowCardBack(position);
-        held_[position] = 0;
     }
-    bool allHeld = true;
-    for (int p = 1; p <= kHandSize; ++p) allHeld = allHeld && held_[p] == 1;
-    view_.deal.enabled = !allHeld;
-    faceUp_[position] = 1 - faceUp_[position];
+    view_.deal.enabled = !hand_.allHeld();
 }
 
 // ---- score sheet ---------------------------------------------------------------
 
-int32_t Game::ScoreForBox(int box) const { return game::ScoreForBox(box, hand_, valueTable_); }
+int32_t Game::ScoreForBox(int box) const {
+    return game::ScoreForBox(box, hand_.sorted(), valueTable_);
+}
 
 void Game::ResetSheet() {
     sheet_.Reset(valueTable_);
@@ -312,7 +293,7 @@ void Game::OnBoxClick(int box) {
     }
     if (confirmed && DrawsLeft()) {
         clicked.caption = "?";
-        const int64_t left = int64_t{valueTable_[settings::kDraws]} - drawNumber_ + 1;
+        const int64_t left = int64_t{valueTable_[settings::kDraws]} - hand_.drawNumber() + 1;
         const std::string question =
             left > 1 ? " " + std::to_string(left) + " draws remaining\n Are you sure?"
                      : "1 draw remaining\nAre you sure?";

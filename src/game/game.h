@@ -9,10 +9,11 @@
 #include "game/deck.h"
 #include "game/deck_order.h"
 #include "game/game_view.h"
+#include "game/hand.h"
 #include "game/ports.h"
 #include "game/random.h"
-#include "game/shuffled_order.h"
 #include "game/sheet.h"
+#include "game/shuffled_order.h"
 #include "game/sorted_hand.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
@@ -70,12 +71,12 @@ class Game {
 
     const Deck& deck() const { return deck_; }
     // The card dealt to position 1..5 (0 before the first deal).
-    int handCard(int position) const { return handCard_[position]; }
-    bool faceUp(int position) const { return faceUp_[position] != 0; }
-    bool held(int position) const { return held_[position] != 0; }
+    int handCard(int position) const { return hand_.card(position); }
+    bool faceUp(int position) const { return hand_.faceUp(position); }
+    bool held(int position) const { return hand_.held(position); }
     // The hand on the table as the scoring reads it.
-    const SortedHand& sortedHand() const { return hand_; }
-    int drawNumber() const { return drawNumber_; }
+    const SortedHand& sortedHand() const { return hand_.sorted(); }
+    int drawNumber() const { return hand_.drawNumber(); }
 
     const Sheet& sheet() const { return sheet_; }
     // What the hand on the table would score in `box`.
@@ -102,7 +103,6 @@ class Game {
     void DrawCards();
     void RefreshDealButton();
     void DealOneCard(int position, int cardNumber);
-    void RebuildSortedView();
     bool DrawsLeft() const;
     void EnableEmptyBoxes(bool includeQuestioned);
     void DisableBoxesInPlay();
@@ -128,11 +128,7 @@ class Game {
     int flickerCount_ = 0;
 
     Deck deck_;
-    std::array<int, kHandSize + 1> handCard_{};
-    std::array<int, kHandSize + 1> faceUp_{};
-    std::array<int, kHandSize + 1> held_{};
-    SortedHand hand_;
-    int drawNumber_ = 1;
+    Hand hand_;
 
     Sheet sheet_;
     int questionedBox_ = 0;  // the box whose question is open, 0 for none
