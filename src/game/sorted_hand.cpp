@@ -26,7 +26,7 @@ SortedHand SortedHand::FromRanksAndSuits(const Ranks& ranks, const Ranks& suits)
     h.suits_ = suits;
     h.ranks_[0] = h.suits_[0] = 0;
     // A bubble sort that swaps only on a strictly higher rank, so equal
-    // ranks keep their table order (and a flush test sees the same suits).
+    // ranks keep their table order (and the suits stay with their cards).
     for (int k = kHandSize - 1; k > 0; --k) {
         for (int i = 1; i <= k; ++i) {
             if (h.ranks_[i] > h.ranks_[i + 1]) {

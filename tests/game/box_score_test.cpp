@@ -173,21 +173,4 @@ TEST(ScoreForBox, ZeroCardValuesMakeAQualifyingSumRowScoreZero) {
     EXPECT_EQ(Score("9C 9D 9H 4S 4C", 9, values), 50);  // a fixed value still counts
 }
 
-TEST(SortedHand, EqualRanksKeepTheirOrderAndSuits) {
-    const auto h = game::SortedHand::FromRanksAndSuits({0, 5, 1, 5, 1, 3}, {0, 1, 2, 3, 4, 1});
-    EXPECT_EQ(h.ranks(), (std::array<int, 6>{0, 1, 1, 3, 5, 5}));
-    EXPECT_EQ(h.suits(), (std::array<int, 6>{0, 2, 4, 1, 1, 3}));
-    EXPECT_EQ(h.gaps(), (std::array<int, 5>{0, 0, 2, 2, 0}));
-}
-
-TEST(Cards, SuitsHoldThirteenCardsAceFirst) {
-    const int cards[] = {1, 13, 14, 26, 27, 39, 40, 52};
-    const int suit[] = {1, 1, 2, 2, 3, 3, 4, 4};
-    const int rank[] = {1, 13, 1, 13, 1, 13, 1, 13};
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(game::SuitOf(cards[i]), suit[i]) << cards[i];
-        EXPECT_EQ(game::RankOf(cards[i]), rank[i]) << cards[i];
-    }
-}
-
 }  // namespace

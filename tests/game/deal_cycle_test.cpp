@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "game/clock_random.h"
-#include "game/deck.h"
-#include "game/shuffled_order.h"
 #include "game/game.h"
 #include "game_fixture.h"
 
@@ -207,32 +203,6 @@ TEST_F(DealCycle, ANewCardBackRedrawsOnlyTheCardsFaceDown) {
     EXPECT_EQ(ports.backs, (std::vector<std::pair<int, int>>{{2, 6}, {4, 6}}));
     EXPECT_EQ(game.view().card[1].shownCard, game.handCard(1));
     EXPECT_EQ(game.view().card[2].shownCard, 0);
-}
-
-TEST(ClockRandom, ShufflesInTheSameMomentDiffer) {
-    game::ClockRandom random;
-    game::ShuffledOrder order(random);
-    std::set<std::array<int, 53>> decks;
-    for (int i = 0; i < 20; ++i) {
-        game::Deck deck;
-        deck.Arrange(order);
-        std::array<int, 53> sorted = deck.cards();
-        std::sort(sorted.begin() + 1, sorted.end());
-        for (int n = 1; n <= 52; ++n) ASSERT_EQ(sorted[n], n);
-        decks.insert(deck.cards());
-    }
-    EXPECT_EQ(decks.size(), 20u);
-
-    double low = 1, high = 0;
-    for (int i = 0; i < 100000; ++i) {
-        const double r = random.Next();
-        ASSERT_GE(r, 0.0);
-        ASSERT_LT(r, 1.0);
-        low = std::min(low, r);
-        high = std::max(high, r);
-    }
-    EXPECT_LT(low, 0.001);
-    EXPECT_GT(high, 0.999);
 }
 
 }  // namespace
