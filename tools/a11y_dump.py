@@ -49,7 +49,7 @@ def actions(node):
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
+        if action.getName(i) in ("Press", "press", "click", "ShowMenu"):
             action.doAction(i)
             time.sleep(0.6)
             return

@@ -12,9 +12,13 @@
 #include <memory>
 #include <vector>
 
+#include "settings/settings.h"
+#include "support/scripted_message_box.h"
+#include "support/temp_dir.h"
 #include "ui/card_picture.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/splash_window.h"
 #include "window_test_support.h"
 
 namespace {
@@ -181,6 +185,24 @@ TEST_F(ZoomTest, TheStepIsWrittenOnlyWhenThePlayerChangesIt) {
     EXPECT_EQ(window->centralWidget()->size(), QSize(Px(6315, 150), Px(5715, 150)));
     Press("zoomreset");
     EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 100")) << Settings();
+}
+
+TEST(ZoomFirstStartTest, WritesExactlyTheDefaultsAndNoZoomKey) {
+    testsupport::TempDir dir;
+    const QString file = QString::fromStdString(dir.file("FIVELET.INI"));
+    testsupport::ScriptedMessageBox messages;
+    // As the program starts: the step, the start-up window, the main window.
+    ui::zoom::Apply(ui::zoom::ReadStep(file));
+    { ui::SplashWindow splash(file, messages, uitest::Images()); }
+    uitest::SeededRandom random;
+    {
+        ui::MainWindow window(file, uitest::Images(), &messages, &random);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    settings::WriteAllDefaults(dir.file("defaults.ini"), messages);
+    EXPECT_EQ(dir.Read("FIVELET.INI"), dir.Read("defaults.ini"));
+    EXPECT_EQ(ui::layout::ZoomPercent(), 100);
 }
 
 TEST_F(ZoomTest, TheKeysArePlusMinusAndZeroWithControl) {
