@@ -1,0 +1,17 @@
+# Every C++ source and header under src/, tests/ and bench/ is named in the
+# build file of its tree, so none is left out of a build by mistake.
+set(missing "")
+foreach(tree src tests bench)
+    file(READ ${ROOT}/${tree}/CMakeLists.txt listed)
+    file(GLOB_RECURSE files RELATIVE ${ROOT}/${tree} ${ROOT}/${tree}/*.cpp ${ROOT}/${tree}/*.h)
+    foreach(file IN LISTS files)
+        string(FIND "${listed}" "${file}" at)
+        if(at EQUAL -1)
+            list(APPEND missing ${tree}/${file})
+        endif()
+    endforeach()
+endforeach()
+if(missing)
+    list(JOIN missing "\n  " text)
+    message(FATAL_ERROR "not in any build list:\n  ${text}")
+endif()
