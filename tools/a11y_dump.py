@@ -12,6 +12,27 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+# Name changes the screen reader was told of, as (new name) in order.
+HEARD = []
+
+
+def listen():
+    def heard(event):
+        if event.source is not None:
+            HEARD.append(event.source.name)
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+
+
+def pump(seconds):
+    """Lets the bus deliver its events while we wait."""
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
 
 TITLE = " Fivelet V2.2"
 
@@ -51,7 +72,7 @@ def press(node):
     for i in range(action.nActions):
         if action.getName(i) in ("Press", "press", "click", "ShowMenu"):
             action.doAction(i)
-            time.sleep(0.6)
+            pump(0.6)
             return
     sys.exit("no press action on " + node.name)
 
@@ -82,6 +103,7 @@ def answer_question(app, button_name):
 
 def main():
     app, window = find_app()
+    listen()
     named = lambda prefix: (lambda n: n.name.startswith(prefix))
     deal = control(window, lambda n: n.getRoleName() == "push button" and n.name == "Deal")
     press(deal)
@@ -103,6 +125,10 @@ def main():
     fillers = [r for r in rows if r[0] == "filler" and not r[1]]
     print()
     print("Unnamed fillers left: %d" % len(fillers))
+    print()
+    print("Name changes announced over the bus during that play: %d, among them:" % len(HEARD))
+    for name in [n for n in HEARD if n.startswith(("Card", "Chance", "Grand"))][:12]:
+        print("  " + name)
     print()
     print("The whole tree of the window (role | name | actions):")
     for role, name, acts in rows:
