@@ -40,6 +40,14 @@ else
     dpkg-deb --extract "$deb" "$target"
 fi
 
+# The installed metainfo, desktop entry and icon agree with each other.
+if command -v appstreamcli >/dev/null &&
+    ! appstreamcli validate-tree --no-net --pedantic "$target" >"$scratch/appstream.log" 2>&1; then
+    cat "$scratch/appstream.log" >&2
+    echo "try_package: the installed AppStream data does not validate" >&2
+    exit 1
+fi
+
 program="$target/usr/games/fivelet"
 data="$target/usr/share/games/fivelet"
 # A mark on the installed help shows that the game folder's copy came from
