@@ -20,6 +20,7 @@
 #include "platform/qt/sound_player.h"
 #include "ui/accessibility.h"
 #include "ui/card_picture.h"
+#include "ui/coach_window.h"
 #include "ui/deal_pacing.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
@@ -168,6 +169,7 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
     buildTable(images);
+    buildCoach(settingsFile);
     buildMenus();
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
@@ -336,11 +338,36 @@ void MainWindow::buildMenus() {
     connect(soundAction_, &QAction::triggered, this,
             [this] { handle([this] { game_->OnSoundClick(); }); });
 
+    // On the bar, like Help: H marks the coach's choice, Shift+H opens the coach.
+    QAction* hint = bar->addAction(QStringLiteral("H&int"));
+    hint->setObjectName(QStringLiteral("hint"));
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    connect(hint, &QAction::triggered, coach_, &CoachUi::hint);
+    auto* coachWindow = new QAction(this);
+    coachWindow->setObjectName(QStringLiteral("coachwindow"));
+    coachWindow->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_H));
+    addAction(coachWindow);
+    connect(coachWindow, &QAction::triggered, coach_, &CoachUi::showCoachWindow);
+
     // On the bar itself: it acts at once instead of opening a menu.
     QAction* help = bar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
     connect(help, &QAction::triggered, this, [this] { handle([this] { game_->OnHelpClick(); }); });
 }
+
+void MainWindow::buildCoach(const QString& settingsFile) {
+    std::array<QWidget*, 6> cards{};
+    std::array<QWidget*, 40> boxes{};
+    for (int p = 1; p <= 5; ++p) cards[p] = cards_[p];
+    for (int b = 1; b <= game::kBoxCount; ++b) boxes[b] = boxes_[b];
+    coach_ = new CoachUi(this, *game_, static_cast<game::Ports&>(*this), cards, boxes, settingsFile,
+                         *messages_);
+    connect(coach_, &CoachUi::shownGameChanged, this, [this] { mirror(); });
+}
+
+const game::Game& MainWindow::shownGame() const { return coach_ ? coach_->shownGame() : *game_; }
+
+bool MainWindow::demoRunning() const { return coach_ && coach_->demoRunning(); }
 
 void MainWindow::placeWindow() {
     const QScreen* screen = this->screen();
@@ -405,7 +432,7 @@ void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
 }
 
 void MainWindow::mirror() {
-    const game::GameView& g = game_->view();
+    const game::GameView& g = shownGame().view();
     deal_->setText(ToQString(g.deal.caption));
     deal_->setEnabled(g.deal.enabled);
     player_->setCaption(ToQString(g.playerCaption));
@@ -423,13 +450,16 @@ void MainWindow::mirror() {
     for (int i = 1; i <= 7; ++i) cback_[i]->setChecked(g.cbackChecked[i]);
     for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
     soundAction_->setChecked(g.soundChecked);
-    if (description_) description_->update(*game_);
+    if (description_) description_->update(shownGame());
     if (aids_ != nullptr) aids_->refresh();
+    if (coach_) coach_->gameChanged();
 }
 
 // ---- game::Ports ------------------------------------------------------------
 
 int MainWindow::MessageBox(const std::string& text, const std::string& title, int style) {
+    // The demo answers its own questions.
+    if (demoRunning()) return platform::kAnswerYes;
     // The player must see what the question is about (a "?" in the box).
     mirror();
     const int answer = messages_->MessageBox(text, title, style);
@@ -457,6 +487,7 @@ int MainWindow::runModal(QDialog& dialog) {
 }
 
 void MainWindow::ShowHighScoreWindow() {
+    if (demoRunning()) return;
     HighScoreWindow window(*game_, this);
     if (stamped_) {
         newEntry_.score = settings::SignedText(game_->sheet().grandTotal());
@@ -467,6 +498,7 @@ void MainWindow::ShowHighScoreWindow() {
 }
 
 void MainWindow::ShowNameDialog() {
+    if (demoRunning()) return;
     NameDialog dialog(*game_, this);
     runModal(dialog);
 }

@@ -28,6 +28,7 @@ class SoundPlayer;
 namespace ui {
 
 class CardPicture;
+class CoachUi;
 class Panel3D;
 class PlayAids;
 namespace accessibility {
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow, private game::Ports {
     ~MainWindow() override;
 
     game::Game& game() { return *game_; }
+    // The hint, the Coach window and the demo.
+    CoachUi& coach() { return *coach_; }
 
     // The repaint steps: the name and the Deal button once a player is named,
     // and the needed figures. Runs whenever the window is shown or uncovered.
@@ -75,6 +78,7 @@ class MainWindow : public QMainWindow, private game::Ports {
 
     void buildTable(platform::CardImages& images);
     void buildMenus();
+    void buildCoach(const QString& settingsFile);
     void placeWindow();
 
     // Runs a game handler, then shows the state it left behind.
@@ -114,6 +118,11 @@ class MainWindow : public QMainWindow, private game::Ports {
     QAction* soundAction_ = nullptr;
 
     std::unique_ptr<accessibility::TableDescription> description_;
+
+    // The coach's additions: the player's game, or the demo's while it runs.
+    const game::Game& shownGame() const;
+    bool demoRunning() const;
+    CoachUi* coach_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,0 +1,136 @@
+#include "ui/coach_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "game/game.h"
+#include "ui/main_window.h"
+#include "window_test_support.h"
+
+namespace {
+
+using uitest::Click;
+using uitest::Find;
+
+class CoachWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::make_unique<uitest::GameFolder>(
+            uitest::Config{{"name", "Ann"}, {"dealspeed", " 5"}});
+        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
+                                                  &messages, &random);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    game::Game& game() { return window->game(); }
+    QPushButton* deal() { return Find<QPushButton>(*window, QStringLiteral("deal")); }
+    QList<ui::HintMark*> marks() { return window->findChildren<ui::HintMark*>(); }
+    // What the coach itself says about the hand on the table.
+    coach::Advice Expected() { return *window->coach().coach().Advise(*ui::SituationOf(game())); }
+
+    std::unique_ptr<uitest::GameFolder> folder;
+    uitest::WatchingMessageBox messages;
+    uitest::SeededRandom random;
+    std::unique_ptr<ui::MainWindow> window;
+};
+
+TEST_F(CoachWindowTest, HintSitsOnTheBarBetweenConfigureAndHelp) {
+    QStringList texts;
+    for (QAction* a : window->menuBar()->actions()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"&File", "&Configure", "H&int", "&Help"}));
+    EXPECT_EQ(Find<QAction>(*window, "hint") ? Find<QAction>(*window, "hint")->menu() : nullptr,
+              nullptr);
+}
+
+TEST_F(CoachWindowTest, HintMarksTheCardsToTurnDownOrTheBoxAndNothingBetweenHands) {
+    uitest::Trigger(*window, "hint");
+    QTest::qWait(50);
+    EXPECT_TRUE(marks().isEmpty());  // no hand yet
+
+    Click(deal());
+    const coach::Advice first = Expected();
+    uitest::Trigger(*window, "hint");
+    QTRY_VERIFY_WITH_TIMEOUT(!marks().isEmpty(), 20000);
+    for (int p = 1; p <= 5; ++p) {
+        const bool down = first.bestKeep != 31 && !(first.bestKeep >> (p - 1) & 1);
+        EXPECT_EQ(Find<ui::HintMark>(*window, QStringLiteral("hint_card_%1").arg(p)) != nullptr,
+                  down)
+            << p;
+    }
+
+    // Use every draw: with none left only the box is marked.
+    for (int d = 0; d < 3; ++d) {
+        Click(Find<QWidget>(*window, "card_1"));
+        Click(deal());
+    }
+    ASSERT_EQ(deal()->text(), "Input Score");
+    EXPECT_TRUE(marks().isEmpty());  // the hand changed
+    const coach::Advice last = Expected();
+    uitest::Trigger(*window, "hint");
+    QTRY_VERIFY_WITH_TIMEOUT(!marks().isEmpty(), 20000);
+    ASSERT_EQ(marks().size(), 1);
+    EXPECT_EQ(marks().front()->objectName(), QStringLiteral("hint_box_%1").arg(last.bestBox));
+
+    Click(Find<QWidget>(*window, QStringLiteral("box_%1").arg(last.bestBox)));
+    EXPECT_TRUE(marks().isEmpty());
+}
+
+TEST_F(CoachWindowTest, CoachWindowListsTheBestHoldsAndClosesWithEscape) {
+    Click(deal());
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ASSERT_NE(coachWindow, nullptr);
+    EXPECT_EQ(coachWindow->windowTitle(), "Coach");
+    QTRY_COMPARE_WITH_TIMEOUT(coachWindow->holdsTable()->rowCount(), 8, 20000);
+    // Every open box, with the aimed values once they are in.
+    EXPECT_EQ(coachWindow->boxesTable()->rowCount(), 13);
+    QTRY_VERIFY_WITH_TIMEOUT(!coachWindow->boxesTable()->item(12, 2)->text().startsWith(u'\u2026'),
+                             20000);
+    // Estimates at the first draw.
+    EXPECT_TRUE(coachWindow->holdsTable()->item(0, 1)->text().startsWith(u'\u2248'));
+    QTest::qWait(500);
+    QTest::keyClick(coachWindow, Qt::Key_Escape);
+    EXPECT_FALSE(coachWindow->isVisible());
+    // Shown and closed but never moved: nothing new in the settings file.
+    EXPECT_EQ(folder->dir.Read("FIVELET.INI").find("coachleft"), std::string::npos);
+
+    uitest::Trigger(*window, "coachwindow");
+    QTest::qWait(500);
+    coachWindow->move(coachWindow->pos() + QPoint(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        folder->dir.Read("FIVELET.INI").find("coachleft=") != std::string::npos, 5000);
+}
+
+TEST_F(CoachWindowTest, DemoGameEndsAndEntersNothing) {
+    const std::string highScores = folder->dir.Read("hi1.dat");
+    const std::string settingsBefore = folder->dir.Read("FIVELET.INI");
+    window->coach().startDemo();
+    ASSERT_TRUE(window->coach().demoRunning());
+    EXPECT_EQ(Find<ui::Panel3D>(*window, "player_0")->caption(), "Coach");
+    const game::Game* demo = &window->coach().shownGame();
+    ASSERT_NE(demo, &game());
+    QTRY_VERIFY_WITH_TIMEOUT(demo->sheet().filledCount() == 13, 90000);
+    EXPECT_GT(demo->sheet().grandTotal(), 0);
+    EXPECT_EQ(Find<ui::Panel3D>(*window, "grandtot")->caption().toStdString(),
+              std::to_string(demo->sheet().grandTotal()));
+    // No question reached the player, the files are as they were and the
+    // player's own game has not moved.
+    EXPECT_TRUE(messages.calls.empty());
+    EXPECT_EQ(folder->dir.Read("hi1.dat"), highScores);
+    EXPECT_EQ(folder->dir.Read("FIVELET.INI"), settingsBefore);
+    EXPECT_EQ(game().sheet().filledCount(), 0);
+
+    // A key stops it and the player's table is back.
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->coach().demoRunning(), 5000);
+    EXPECT_EQ(Find<ui::Panel3D>(*window, "player_0")->caption(), "Ann");
+    EXPECT_EQ(Find<ui::Panel3D>(*window, "grandtot")->caption(), "0");
+    EXPECT_TRUE(deal()->isEnabled());
+}
+
+}  // namespace
