@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -38,14 +37,6 @@ class CoachWindowTest : public ::testing::Test {
     uitest::SeededRandom random;
     std::unique_ptr<ui::MainWindow> window;
 };
-
-TEST_F(CoachWindowTest, HintSitsOnTheBarBetweenConfigureAndHelp) {
-    QStringList texts;
-    for (QAction* a : window->menuBar()->actions()) texts << a->text();
-    EXPECT_EQ(texts, (QStringList{"&File", "&Configure", "H&int", "&Help"}));
-    EXPECT_EQ(Find<QAction>(*window, "hint") ? Find<QAction>(*window, "hint")->menu() : nullptr,
-              nullptr);
-}
 
 TEST_F(CoachWindowTest, HintMarksTheCardsToTurnDownOrTheBoxAndNothingBetweenHands) {
     uitest::Trigger(*window, "hint");

@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, MenuBarHasTheCaptionsSeparatorsAndSubmenus) {
         return out;
     };
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(texts(window->menuBar()), (Texts{"&File", "&Configure", "&Help"}));
+    EXPECT_EQ(texts(window->menuBar()), (Texts{"&File", "&Configure", "H&int", "&Help"}));
 
     QMenu* file = Find<QMenu>(*window, QStringLiteral("File"));
     ASSERT_NE(file, nullptr);
