@@ -412,7 +412,7 @@ bool CoachUi::eventFilter(QObject* watched, QEvent* event) {
 
 CoachWindow::CoachWindow(CoachUi& coach, const QString& settingsFile,
                          platform::MessageBoxPort& messages, QWidget* parent)
-    : QWidget(parent, Qt::Tool), coach_(coach), settingsFile_(settingsFile), messages_(messages) {
+    : QWidget(parent, Qt::Window), coach_(coach), settingsFile_(settingsFile), messages_(messages) {
     setObjectName(QStringLiteral("coach"));
     setWindowTitle(QStringLiteral("Coach"));
     auto* column = new QVBoxLayout(this);
