@@ -7,4 +7,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 out="${1:-/dev/stdout}"
-"$here/on_bus.sh" "$here/a11y_dump.py" >"$out"
+# The bus's registry greets on standard output too; only the dump is kept.
+"$here/on_bus.sh" "$here/a11y_dump.py" | grep -v '^SpiRegistry daemon' >"$out"
