@@ -16,7 +16,8 @@ int64_t CardValue(const settings::ValueTable& values, int rank) {
     return rank >= 1 && rank <= kCardsPerSuit ? values[rank] : 0;
 }
 
-bool Qualifies(int row, const int* g, const int* rank, const int* suit) {
+bool Qualifies(int row, const SortedHand::Gaps& g, const SortedHand::Ranks& rank,
+               const SortedHand::Ranks& suit) {
     switch (row) {
         case 6:  // One Pair
             return g[1] == 0 || g[2] == 0 || g[3] == 0 || g[4] == 0;
@@ -41,8 +42,10 @@ bool Qualifies(int row, const int* g, const int* rank, const int* suit) {
     }
 }
 
-int32_t Score(int box, const int* rank, const int* gap, const int* suit,
-              const settings::ValueTable& values) {
+}  // namespace
+
+int32_t ScoreForBox(int box, const std::array<int, 6>& rank, const std::array<int, 5>& gap,
+                    const std::array<int, 6>& suit, const settings::ValueTable& values) {
     if (box < 1 || box > kBoxCount) return 0;
     const int column = BoxColumn(box);
     const int row = BoxRow(box);
@@ -66,15 +69,8 @@ int32_t Score(int box, const int* rank, const int* gap, const int* suit,
     return Saturate((entry != 0 ? entry : handSum) * column);
 }
 
-}  // namespace
-
 int32_t ScoreForBox(int box, const SortedHand& hand, const settings::ValueTable& values) {
-    return Score(box, hand.ranks().data(), hand.gaps().data(), hand.suits().data(), values);
-}
-
-int32_t ScoreForBox(int box, const std::array<int, 6>& handRank, const std::array<int, 5>& rankGap,
-                    const std::array<int, 6>& handSuit, const settings::ValueTable& values) {
-    return Score(box, handRank.data(), rankGap.data(), handSuit.data(), values);
+    return ScoreForBox(box, hand.ranks(), hand.gaps(), hand.suits(), values);
 }
 
 }  // namespace game
