@@ -79,11 +79,15 @@ done
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
     fail "Depends does not name the Qt libraries: $(dpkg-deb --field "$deb" Depends)"
 
-# The manual page renders without a warning, as man and lintian read it.
+# The manual page renders without a warning, as man and lintian read it and
+# with all of groff's warnings on.
 if ! warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$root/data/fivelet.6" 2>&1 >/dev/null)" ||
     [ -n "$warnings" ]; then
     fail "the manual page has warnings: $warnings"
+fi
+if ! warnings="$(groff -ww -man -Tutf8 -z "$root/data/fivelet.6" 2>&1)" || [ -n "$warnings" ]; then
+    fail "groff -ww warns of the manual page: $warnings"
 fi
 
 # No error from lintian; what it warns of is printed.
