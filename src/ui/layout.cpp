@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace ui::layout {
@@ -67,6 +68,8 @@ void SetUpDialog(QDialog* dialog, QSize size) {
 int ZoomPercent() { return g_zoomPercent; }
 
 void SetZoomPercent(int percent) { g_zoomPercent = percent; }
+
+int LineWidth() { return std::max(1, static_cast<int>(std::lround(Zoom()))); }
 
 qreal DotsPerInch(const QWidget* widget) { return widget->logicalDpiX() * Zoom(); }
 

@@ -38,6 +38,10 @@ void SetUpDialog(QDialog* dialog, QSize size);
 int ZoomPercent();
 void SetZoomPercent(int percent);
 
+// How many pixels wide a one-pixel line or bevel of the classic windows is
+// drawn at the zoom in force: 1 at 100 and 125 %, 3 at 300 %.
+int LineWidth();
+
 // The dots per inch every twip measure of `widget` is shown at: its screen's
 // logical DPI. Each conversion from twips or 96-dpi artwork sizes to pixels
 // goes through here, so a scale applied here applies to all the windows.

@@ -84,7 +84,7 @@ class Table : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setPen(QPen(Qt::black, 1));
+        painter.setPen(QPen(Qt::black, layout::LineWidth()));
         for (const Rect& r : kFrames) {
             painter.drawRect(Px(this, r.left), Px(this, r.top), Px(this, r.width) - 1,
                              Px(this, r.height) - 1);

@@ -3,6 +3,8 @@
 #include <QMetaMethod>
 #include <QPainter>
 
+#include "ui/layout.h"
+
 namespace ui {
 namespace {
 const QColor kLight(255, 255, 255);
@@ -56,14 +58,14 @@ void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, backColor_);
-    // One pixel of bevel: light along the top and left, shadow along the bottom and right.
-    painter.setPen(kLight);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(kShadow);
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
-    const QRect inside = area.adjusted(1, 1, -1, -1);
+    // One pixel of bevel (more when zoomed): light along the top and left,
+    // shadow along the bottom and right.
+    const int w = layout::LineWidth();
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), w), kLight);
+    painter.fillRect(QRect(area.left(), area.top(), w, area.height()), kLight);
+    painter.fillRect(QRect(area.left(), area.bottom() + 1 - w, area.width(), w), kShadow);
+    painter.fillRect(QRect(area.right() + 1 - w, area.top(), w, area.height()), kShadow);
+    const QRect inside = area.adjusted(w, w, -w, -w);
     const QString& text = caption_.isEmpty() ? preview_ : caption_;
     if (!text.isEmpty()) {
         painter.setPen(caption_.isEmpty() ? kPreviewGrey : textColor_);
@@ -72,8 +74,8 @@ void Panel3D::paintEvent(QPaintEvent*) {
         painter.drawText(inside, Qt::AlignCenter, shown);
     }
     if (cursorShown_) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(area.adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::black, w, Qt::DotLine));
+        painter.drawRect(area.adjusted(w, w, -w - 1, -w - 1));
     }
 }
 
