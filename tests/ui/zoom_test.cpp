@@ -18,6 +18,7 @@
 #include "ui/card_picture.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/panel3d.h"
 #include "ui/splash_window.h"
 #include "window_test_support.h"
 
@@ -185,6 +186,23 @@ TEST_F(ZoomTest, TheStepIsWrittenOnlyWhenThePlayerChangesIt) {
     EXPECT_EQ(window->centralWidget()->size(), QSize(Px(6315, 150), Px(5715, 150)));
     Press("zoomreset");
     EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 100")) << Settings();
+}
+
+TEST(ZoomBevelTest, PanelBevelsGrowWithTheStep) {
+    const std::pair<int, int> cases[] = {{100, 1}, {125, 1}, {150, 2}, {200, 2}, {300, 3}};
+    for (const auto& [step, width] : cases) {
+        ui::layout::SetZoomPercent(step);
+        ui::Panel3D panel;
+        panel.setBackColor(QColor(200, 0, 0));
+        panel.resize(60, 30);
+        const QImage image = panel.grab().toImage();
+        SCOPED_TRACE(step);
+        EXPECT_EQ(image.pixelColor(30, width - 1), QColor(Qt::white)) << "light top";
+        EXPECT_EQ(image.pixelColor(30, width), QColor(200, 0, 0));
+        EXPECT_EQ(image.pixelColor(59 - width, 15), QColor(200, 0, 0));
+        EXPECT_EQ(image.pixelColor(60 - width, 15), QColor(128, 128, 128)) << "shadow right";
+    }
+    ui::layout::SetZoomPercent(100);
 }
 
 TEST(ZoomFirstStartTest, WritesExactlyTheDefaultsAndNoZoomKey) {
