@@ -11,6 +11,7 @@
 #include "platform/qt/game_folder.h"
 #include "platform/qt/qt_message_box.h"
 #include "settings/settings.h"
+#include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Fivelet"));
     QApplication::setApplicationVersion(app::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("fivelet"));
+    // Before any window: a control met by the screen reader keeps the
+    // interface it was first given.
+    ui::accessibility::Install();
     const QString icon = QStringLiteral(":/shipped/fivelet.svg");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
     if (const auto status = app::HandleCommandLine(QApplication::arguments())) return *status;
