@@ -20,6 +20,10 @@
 int main(int argc, char** argv) {
     app::PrepareForCommandLine(argc, argv);
     QApplication app(argc, argv);
+    // Both windows draw their cards from it; it goes before the application
+    // does. Reading the card deck takes about as long as the rest of the start,
+    // so it begins now, alongside.
+    platform::CardImages images;
     QApplication::setApplicationName(QStringLiteral("Fivelet"));
     QApplication::setApplicationVersion(app::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("fivelet"));
@@ -47,8 +51,6 @@ int main(int argc, char** argv) {
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Both windows draw their cards from it; it goes before the application does.
-    platform::CardImages images;
     std::unique_ptr<ui::MainWindow> mainWindow;
     auto* splash = new ui::SplashWindow(settingsFile, messages, images);
     splash->setAttribute(Qt::WA_DeleteOnClose);

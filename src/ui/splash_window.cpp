@@ -89,7 +89,7 @@ QPixmap DrawHand(platform::CardImages& images, QSize size, qreal dpr) {
         QTransform t = QTransform().rotate(angles[i]) * fit;
         p.setTransform(t);
         QRectF target(local.topLeft(), card);
-        QPixmap face = images.face(cards[i], faceSize, renderDpr);
+        QPixmap face = images.drawFace(cards[i], faceSize, renderDpr);
         if (face.isNull()) {
             p.setPen(Qt::black);
             p.setBrush(Qt::white);
@@ -98,6 +98,9 @@ QPixmap DrawHand(platform::CardImages& images, QSize size, qreal dpr) {
             p.drawPixmap(target, face, QRectF(QPointF(0, 0), QSizeF(face.size())));
         }
     }
+    // The hand is all the start shows of the deck; the table reads it again
+    // for its own size.
+    images.releaseDeck();
     return art;
 }
 
@@ -168,9 +171,10 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
 
     const qreal scale = layout::ArtScale(this);
     const qreal dpr = devicePixelRatioF();
-    cards_->setPixmap(DrawHand(images, (QSizeF(kCardsArt) * scale).toSize(), dpr));
+    // The hand last: the deck may still be being read.
     cap_->setPixmap(DrawCaption((QSizeF(kCapArt) * scale).toSize(), dpr));
     title_->setPixmap(DrawTitle((QSizeF(kTitleArt) * scale).toSize(), dpr));
+    cards_->setPixmap(DrawHand(images, (QSizeF(kCardsArt) * scale).toSize(), dpr));
 
     capLeft_ = kCapStart;
     titleLeft_ = kTitleStart;

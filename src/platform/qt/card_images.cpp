@@ -5,11 +5,17 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPainter>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QTransform>
 #include <QtMath>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/qt/card_drawing.h"
 
@@ -124,44 +130,100 @@ QStringList DeckCandidates() {
     return candidates;
 }
 
-}  // namespace
-
-CardImages::CardImages() {
-    for (const QString& candidate : DeckCandidates()) {
-        if (load(candidate)) return;
-    }
-}
-
-CardImages::CardImages(const QString& deckFile) { load(deckFile); }
-
-CardImages::~CardImages() = default;
-
-bool CardImages::load(const QString& deckFile) {
-    if (deckFile.isEmpty() || !QFileInfo(deckFile).isFile()) return false;
+std::unique_ptr<QSvgRenderer> ParseDeck(const QString& deckFile) {
+    // The quieting filter is one for the whole program.
+    static QMutex quiet;
+    const QMutexLocker lock(&quiet);
     previousFilter = QLoggingCategory::installFilter(QuietSvgFilter);
     auto renderer = std::make_unique<QSvgRenderer>(deckFile);
     QLoggingCategory::installFilter(previousFilter);
-    if (!renderer->isValid()) return false;
+    return renderer;
+}
+
+// A parsed SVG is megabytes of small pieces; once it is let go, its pages go
+// back to the system instead of waiting for allocations the game never makes.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+CheckedDeck Check(const QString& deckFile) {
+    CheckedDeck none;
+    if (deckFile.isEmpty() || !QFileInfo(deckFile).isFile()) return none;
+    auto renderer = ParseDeck(deckFile);
+    if (!renderer->isValid()) return none;
     // Every card must be there, all of one size, or we cannot place them.
     const QRectF ace = ElementBounds(*renderer, ElementId(1));
-    if (ace.width() <= 0 || ace.height() <= 0) return false;
+    if (ace.width() <= 0 || ace.height() <= 0) return none;
     for (int card = 1; card <= kCards; ++card) {
         const QString id = ElementId(card);
-        if (!renderer->elementExists(id)) return false;
+        if (!renderer->elementExists(id)) return none;
         const QRectF bounds = ElementBounds(*renderer, id);
         if (qAbs(bounds.width() - ace.width()) > ace.width() * 0.02 ||
             qAbs(bounds.height() - ace.height()) > ace.height() * 0.02) {
-            return false;
+            return none;
         }
     }
-    if (!DrawsSomething(*renderer, ElementId(1))) return false;
-    deckAspect_ = ace.width() / ace.height();
-    deckFile_ = deckFile;
-    renderer_ = std::move(renderer);
-    return true;
+    if (!DrawsSomething(*renderer, ElementId(1))) return none;
+    CheckedDeck deck;
+    deck.file = deckFile;
+    deck.aspect = ace.width() / ace.height();
+    deck.renderer = std::move(renderer);
+    return deck;
 }
 
-bool CardImages::hasDeck() const { return renderer_ != nullptr; }
+}  // namespace
+
+CardImages::DeckSearch CardImages::SearchDeck() {
+    QThread* owner = QThread::currentThread();
+    return std::async(std::launch::async, [owner] {
+        for (const QString& candidate : DeckCandidates()) {
+            CheckedDeck deck = Check(candidate);
+            if (deck.renderer) {
+                // Drawn with on the thread that asked.
+                deck.renderer->moveToThread(owner);
+                return deck;
+            }
+        }
+        return CheckedDeck{};
+    });
+}
+
+CardImages::CardImages(DeckSearch search) : search_(std::move(search)) {}
+
+CardImages::CardImages(const QString& deckFile) : deck_(Check(deckFile)) {}
+
+CardImages::~CardImages() = default;
+
+void CardImages::settle() {
+    if (search_.valid()) deck_ = search_.get();
+}
+
+QSvgRenderer* CardImages::deckRenderer() {
+    settle();
+    if (deck_.file.isEmpty()) return nullptr;
+    // Checked once already: reading it again needs no new check.
+    if (!deck_.renderer) deck_.renderer = ParseDeck(deck_.file);
+    return deck_.renderer.get();
+}
+
+void CardImages::releaseDeck() {
+    settle();
+    if (!deck_.renderer) return;
+    deck_.renderer.reset();
+    ReturnFreedMemory();
+}
+
+bool CardImages::hasDeck() {
+    settle();
+    return !deck_.file.isEmpty();
+}
+
+QString CardImages::deckFile() {
+    settle();
+    return deck_.file;
+}
 
 QString CardImages::FindDeck() {
     const QStringList candidates = DeckCandidates();
@@ -170,8 +232,8 @@ QString CardImages::FindDeck() {
 
 // The card in the deck's aspect ratio, centred in the picture, on whole device
 // pixels so that its edges stay sharp.
-QRectF CardImages::cardRect(QSize logicalSize, qreal dpr) const {
-    const qreal aspect = hasDeck() ? deckAspect_ : kOwnAspect;
+QRectF CardImages::cardRect(QSize logicalSize, qreal dpr) {
+    const qreal aspect = hasDeck() ? deck_.aspect : kOwnAspect;
     qreal width = logicalSize.width();
     qreal height = width / aspect;
     if (height > logicalSize.height()) {
@@ -195,22 +257,27 @@ CardImages::SizeSet& CardImages::setFor(QSize logicalSize, qreal dpr) {
     return *it;
 }
 
-void CardImages::renderFaces(SizeSet& set, QSize logicalSize, qreal dpr) {
+void CardImages::paintFace(QPixmap& pixmap, int card, QSize logicalSize, qreal dpr) {
     const QRectF target = cardRect(logicalSize, dpr);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (QSvgRenderer* renderer = deckRenderer()) {
+        renderer->render(&painter, ElementId(card), target);
+    } else {
+        drawing::DrawFace(painter, target, SuitOfCard(card), RankOfCard(card));
+    }
+}
+
+void CardImages::renderFaces(SizeSet& set, QSize logicalSize, qreal dpr) {
     set.faces.resize(kCards);
     for (int card = 1; card <= kCards; ++card) {
         QPixmap pixmap = NewPixmap(logicalSize, dpr);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (renderer_) {
-            renderer_->render(&painter, ElementId(card), target);
-        } else {
-            drawing::DrawFace(painter, target, SuitOfCard(card), RankOfCard(card));
-        }
-        painter.end();
+        paintFace(pixmap, card, logicalSize, dpr);
         set.faces[card - 1] = pixmap;
     }
+    // Every face at this size is kept now.
+    releaseDeck();
 }
 
 QPixmap CardImages::face(int card, QSize logicalSize, qreal dpr) {
@@ -220,10 +287,11 @@ QPixmap CardImages::face(int card, QSize logicalSize, qreal dpr) {
     return set.faces[card - 1];
 }
 
-QSvgRenderer& CardImages::backArt() {
-    if (!backArt_)
-        backArt_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/art/card_backs.svg"));
-    return *backArt_;
+QPixmap CardImages::drawFace(int card, QSize logicalSize, qreal dpr) {
+    if (card < 1 || card > kCards || logicalSize.isEmpty() || dpr <= 0) return {};
+    QPixmap pixmap = NewPixmap(logicalSize, dpr);
+    paintFace(pixmap, card, logicalSize, dpr);
+    return pixmap;
 }
 
 QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
@@ -232,8 +300,13 @@ QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
     QPixmap& pixmap = set.backs[design - 1];
     if (pixmap.isNull()) {
         pixmap = NewPixmap(logicalSize, dpr);
-        QPainter painter(&pixmap);
-        drawing::DrawBack(painter, cardRect(logicalSize, dpr), backArt(), design);
+        {
+            // Small enough to read again for each new picture; not kept between.
+            QSvgRenderer art(QStringLiteral(":/art/card_backs.svg"));
+            QPainter painter(&pixmap);
+            drawing::DrawBack(painter, cardRect(logicalSize, dpr), art, design);
+        }
+        ReturnFreedMemory();
     }
     return pixmap;
 }

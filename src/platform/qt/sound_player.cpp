@@ -37,7 +37,11 @@ bool FindAudioOutput() {
 
 SoundPlayer::SoundPlayer(std::function<void()> beep) : beep_(std::move(beep)) {
     if (!beep_) beep_ = [] { QApplication::beep(); };
-    hasOutput_ = FindAudioOutput();
+}
+
+bool SoundPlayer::hasAudioOutput() {
+    if (!hasOutput_) hasOutput_ = FindAudioOutput();
+    return *hasOutput_;
 }
 
 SoundPlayer::~SoundPlayer() { qDeleteAll(effects_); }
@@ -48,7 +52,7 @@ void SoundPlayer::play(const QString& filePath) {
         beep_();
         return;
     }
-    if (!hasOutput_) return;
+    if (!hasAudioOutput()) return;
     const QString key = file.absoluteFilePath();
     QSoundEffect* effect = effects_.value(key);
     if (effect == nullptr) {

@@ -149,6 +149,38 @@ TEST(CardImages, DeckCardsAreTheDecksOwnPictures) {
     }
 }
 
+// The search on its own thread ends with the deck a direct read picks, and
+// letting the parsed deck go changes no picture drawn after.
+TEST(CardImages, BackgroundSearchAndReleasedDeckDrawTheSameFaces) {
+    const QString deck = platform::CardImages::FindDeck();
+    if (deck.isEmpty()) GTEST_SKIP() << "no card deck installed";
+    platform::CardImages direct(deck);
+    platform::CardImages searched(platform::CardImages::SearchDeck());
+    EXPECT_TRUE(searched.hasDeck());
+    EXPECT_EQ(Bytes(ImageOf(searched.face(40, kPicture, 1.0))),
+              Bytes(ImageOf(direct.face(40, kPicture, 1.0))));
+
+    // Parsed again for a size not drawn yet.
+    searched.releaseDeck();
+    const QSize larger(142, 192);
+    EXPECT_EQ(Bytes(ImageOf(searched.face(12, larger, 2.0))),
+              Bytes(ImageOf(direct.face(12, larger, 2.0))));
+    EXPECT_EQ(Bytes(ImageOf(searched.back(5, larger, 1.0))),
+              Bytes(ImageOf(direct.back(5, larger, 1.0))));
+}
+
+TEST(CardImages, DrawnFaceIsTheKeptFaceButNotKept) {
+    for (const QString& deck : {platform::CardImages::FindDeck(), QString()}) {
+        platform::CardImages images(deck);
+        const QPixmap kept = images.face(26, kPicture, 2.0);
+        const QPixmap once = images.drawFace(26, kPicture, 2.0);
+        EXPECT_EQ(Bytes(ImageOf(once)), Bytes(ImageOf(kept))) << deck.toStdString();
+        EXPECT_EQ(once.devicePixelRatio(), 2.0);
+        EXPECT_NE(images.drawFace(26, kPicture, 2.0).cacheKey(), once.cacheKey());
+        EXPECT_TRUE(images.drawFace(53, kPicture, 1.0).isNull());
+    }
+}
+
 TEST(CardImages, UnusableDeckGivesOwnFaces) {
     QTemporaryDir dir;
     const QString notSvg = dir.filePath(QStringLiteral("broken.svgz"));
