@@ -20,10 +20,6 @@
 int main(int argc, char** argv) {
     app::PrepareForCommandLine(argc, argv);
     QApplication app(argc, argv);
-    // Both windows draw their cards from it; it goes before the application
-    // does. Reading the card deck takes about as long as the rest of the start,
-    // so it begins now, alongside.
-    platform::CardImages images;
     QApplication::setApplicationName(QStringLiteral("Fivelet"));
     QApplication::setApplicationVersion(app::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("fivelet"));
@@ -33,6 +29,11 @@ int main(int argc, char** argv) {
     const QString icon = QStringLiteral(":/shipped/fivelet.svg");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
     if (const auto status = app::HandleCommandLine(QApplication::arguments())) return *status;
+    // Both windows draw their cards from it; it goes before the application
+    // does. Reading the card deck takes about as long as the rest of the start,
+    // so it begins now, alongside. (Not before the command line is read: the
+    // version and the usage end the program at once.)
+    platform::CardImages images;
 
     platform::QtMessageBox messages(nullptr, [] { return ui::layout::ZoomPercent() / 100.0; });
     QString error;
