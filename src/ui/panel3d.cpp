@@ -11,6 +11,8 @@ const QColor kLight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
 // Lighter than any entered score, which is black, yet readable on white.
 const QColor kPreviewGrey(0xA0, 0xA0, 0xA0);
+// The keyboard cursor: the classic selection blue.
+const QColor kCursorBlue(0x00, 0x00, 0x80);
 }  // namespace
 
 Panel3D::Panel3D(QWidget* parent) : ClickArea(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -74,8 +76,12 @@ void Panel3D::paintEvent(QPaintEvent*) {
         painter.drawText(inside, Qt::AlignCenter, shown);
     }
     if (cursorShown_) {
-        painter.setPen(QPen(Qt::black, w, Qt::DotLine));
-        painter.drawRect(area.adjusted(w, w, -w - 1, -w - 1));
+        // Two bevels thick, so it is found at a glance at every zoom step.
+        const int c = 2 * w;
+        painter.fillRect(inside.left(), inside.top(), inside.width(), c, kCursorBlue);
+        painter.fillRect(inside.left(), inside.bottom() - c + 1, inside.width(), c, kCursorBlue);
+        painter.fillRect(inside.left(), inside.top(), c, inside.height(), kCursorBlue);
+        painter.fillRect(inside.right() - c + 1, inside.top(), c, inside.height(), kCursorBlue);
     }
 }
 

@@ -31,7 +31,7 @@ class Panel3D : public ClickArea {
     // empty. Never part of the caption.
     QString preview() const { return preview_; }
     void setPreview(const QString& preview);
-    // The keyboard cursor: a dotted frame inside the bevel.
+    // The keyboard cursor: a blue frame inside the bevel.
     bool cursorShown() const { return cursorShown_; }
     void setCursorShown(bool shown);
 

@@ -117,6 +117,16 @@ std::pair<int, bool> InkInside(QWidget* widget) {
     return {darkest, ink};
 }
 
+bool Shows(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) return true;
+        }
+    }
+    return false;
+}
+
 // ---- score preview -------------------------------------------------------------
 
 TEST(PlayAidsNames, BoxNamesGiveTheRowAndTheColumn) {
@@ -254,6 +264,7 @@ TEST_P(CursorMove, ArrowsMoveOverOpenBoxesOnly) {
     Key(c.key);
     EXPECT_EQ(CursorBox(), c.to);
     for (int b = 1; b <= 39; ++b) EXPECT_EQ(box(b)->cursorShown(), b == c.to) << b;
+    EXPECT_TRUE(Shows(box(c.to), QColor(0x00, 0x00, 0x80))) << "the cursor is drawn";
     EXPECT_EQ(box(c.to)->preview(), QString::number(game().ScoreForBox(c.to)));
     EXPECT_EQ(window->focusWidget(), box(c.to)) << "focus follows, for a screen reader";
 }
