@@ -1,6 +1,7 @@
 // The coach's figures: first whole simulated games (the coach against the
 // greedy policy), then the timing table.
-//   FIVELET_COACH_GAMES=N (default 10000), FIVELET_COACH_THREADS=N
+//   FIVELET_COACH_GAMES=N (default 10000; 0 for the timings only),
+//   FIVELET_COACH_THREADS=N (default: every core)
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -101,7 +102,7 @@ void Simulate(const char* name, const coach::Coach& prototypeSource, bool greedy
 
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
-    return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+    return v && *v ? std::max(0, std::atoi(v)) : fallback;
 }
 
 // ---- timing -----------------------------------------------------------
@@ -184,8 +185,10 @@ int main(int argc, char** argv) {
     std::string error;
     auto coach = coach::Coach::FromTableBytes(table, &error);
     if (!coach->table()) std::printf("no solved table (%s): the coach estimates\n", error.c_str());
-    Simulate("coach", *coach, false, table, games, threads);
-    Simulate("greedy", *coach, true, table, games, threads);
+    if (games > 0) {
+        Simulate("coach", *coach, false, table, games, threads);
+        Simulate("greedy", *coach, true, table, games, threads);
+    }
     {
         coach::Situation s;
         s.hand = {1, 27, 29, 30, 13};

@@ -54,38 +54,32 @@ double FlushWalk(const SubsetSums& sums, uint16_t held, uint16_t deadSet, int ro
 std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalValues& finals,
                                           const std::array<int, 5>& hand,
                                           const std::vector<int>& dead) {
-    std::array<double, 32> out{};
-    const int deck = 47 - static_cast<int>(dead.size());
-    for (int mask = 0; mask < 31; ++mask) {
+    // First, for each set Y of the hand's cards, the sum over the hands that
+    // hold Y and none of the dead cards; then the signed sums over the
+    // hand's subsets leave, for each hold, the hands that also miss the
+    // cards it throws.
+    RankCounts deadCounts{};
+    std::array<uint16_t, 4> deadSuit{};
+    for (int card : dead) {
+        ++deadCounts[RankIndex(card)];
+        deadSuit[SuitIndex(card)] |= uint16_t(1u << RankIndex(card));
+    }
+    std::vector<DeadRank> groups;
+    for (int r = 0; r < kRanks; ++r)
+        if (deadCounts[r]) groups.push_back({r, deadCounts[r]});
+
+    std::array<double, 32> sum{};
+    for (int mask = 0; mask < 32; ++mask) {
         const int room = 5 - std::popcount(unsigned(mask));
-        if (deck < room) {
-            out[mask] = std::numeric_limits<double>::quiet_NaN();
-            continue;
-        }
         RankCounts held{};
-        RankCounts deadCounts{};
         std::array<uint16_t, 4> heldSuit{};
-        std::array<uint16_t, 4> deadSuit{};
         for (int i = 0; i < 5; ++i) {
-            const int s = SuitIndex(hand[i]), r = RankIndex(hand[i]);
-            if (mask >> i & 1) {
-                ++held[r];
-                heldSuit[s] |= uint16_t(1u << r);
-            } else {
-                ++deadCounts[r];
-                deadSuit[s] |= uint16_t(1u << r);
-            }
+            if (!(mask >> i & 1)) continue;
+            ++held[RankIndex(hand[i])];
+            heldSuit[SuitIndex(hand[i])] |= uint16_t(1u << RankIndex(hand[i]));
         }
-        for (int card : dead) {
-            ++deadCounts[RankIndex(card)];
-            deadSuit[SuitIndex(card)] |= uint16_t(1u << RankIndex(card));
-        }
-        std::vector<DeadRank> groups;
-        for (int r = 0; r < kRanks; ++r)
-            if (deadCounts[r]) groups.push_back({r, deadCounts[r]});
         RankWalk walk{sums, groups, held};
         double total = walk.Walk(0, room);
-
         int heldSuits = 0, suit = 0;
         for (int s = 0; s < 4; ++s)
             if (heldSuit[s]) ++heldSuits, suit = s;
@@ -95,7 +89,18 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
             total += 4 * sums.FlushExtra(0);
             for (int s = 0; s < 4; ++s) total += FlushWalk(sums, 0, deadSuit[s], room, true);
         }
-        out[mask] = total / Choose(deck, room);
+        sum[mask] = total;
+    }
+    for (int bit = 1; bit < 32; bit <<= 1)
+        for (int m = 0; m < 32; ++m)
+            if (!(m & bit)) sum[m] -= sum[m | bit];
+
+    std::array<double, 32> out{};
+    const int deck = 47 - static_cast<int>(dead.size());
+    for (int mask = 0; mask < 31; ++mask) {
+        const int room = 5 - std::popcount(unsigned(mask));
+        out[mask] =
+            deck < room ? std::numeric_limits<double>::quiet_NaN() : sum[mask] / Choose(deck, room);
     }
     RankCounts counts{};
     std::array<uint16_t, 4> suits{};
