@@ -1,7 +1,8 @@
 // The coach's figures: first whole simulated games (the coach against the
 // greedy policy), then the timing table.
 //   FIVELET_COACH_GAMES=N (default 10000; 0 for the timings only),
-//   FIVELET_COACH_THREADS=N (default: every core)
+//   FIVELET_COACH_THREADS=N (default: every core),
+//   FIVELET_COACH_POLICY=coach or greedy (default both)
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -185,10 +187,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto coach = coach::Coach::FromTableBytes(table, &error);
     if (!coach->table()) std::printf("no solved table (%s): the coach estimates\n", error.c_str());
-    if (games > 0) {
-        Simulate("coach", *coach, false, table, games, threads);
-        Simulate("greedy", *coach, true, table, games, threads);
-    }
+    // FIVELET_COACH_POLICY=coach or greedy plays only that one.
+    const char* only = std::getenv("FIVELET_COACH_POLICY");
+    const std::string policy = only ? only : "";
+    if (games > 0 && policy != "greedy") Simulate("coach", *coach, false, table, games, threads);
+    if (games > 0 && policy != "coach") Simulate("greedy", *coach, true, table, games, threads);
     {
         coach::Situation s;
         s.hand = {1, 27, 29, 30, 13};

@@ -75,15 +75,21 @@ QString BoxName(int box) {
     return QStringLiteral("%1 x%2").arg(QString::fromLatin1(kRowNames[row])).arg(column);
 }
 
+coach::Sheet SheetOf(const game::Game& g) {
+    coach::Sheet sheet;
+    sheet.values = g.valueTable();
+    sheet.columnCount = g.columnCount();
+    for (int b = 1; b <= game::kBoxCount; ++b) {
+        sheet.filled[b] = g.sheet().filled(b);
+        sheet.score[b] = g.sheet().score(b);
+    }
+    return sheet;
+}
+
 std::optional<coach::Situation> SituationOf(const game::Game& g) {
     if (g.dealPhase() != 3) return std::nullopt;
     coach::Situation s;
-    s.sheet.values = g.valueTable();
-    s.sheet.columnCount = g.columnCount();
-    for (int b = 1; b <= game::kBoxCount; ++b) {
-        s.sheet.filled[b] = g.sheet().filled(b);
-        s.sheet.score[b] = g.sheet().score(b);
-    }
+    s.sheet = SheetOf(g);
     for (int p = 1; p <= 5; ++p) s.hand[p - 1] = g.handCard(p);
     for (int pos = 1; pos < g.deck().nextPosition() && pos <= game::kDeckSize; ++pos) {
         const int card = g.deck().card(pos);
@@ -257,6 +263,14 @@ void CoachUi::gameChanged() {
     const bool windowShown = window_ && window_->isVisible();
     if (now && (windowShown || demoRunning())) {
         runner_->request(*now, windowShown);
+    } else if (!now && shownGame().dealPhase() == 2) {
+        // Between hands: build the next hand's tables now, so the first hint
+        // after the deal is there at once.
+        coach::Situation next;
+        next.sheet = SheetOf(shownGame());
+        next.hand = {1, 15, 29, 43, 5};
+        next.drawsLeft = next.sheet.values[settings::kDraws];
+        runner_->request(next, false);
     } else {
         runner_->cancel();
     }

@@ -32,6 +32,9 @@ class MessageBoxPort;
 
 namespace ui {
 
+// The game's sheet as the coach reads it.
+coach::Sheet SheetOf(const game::Game& game);
+
 // What the coach is asked about a game: the sheet, the hand, the cards
 // already gone and the draws left; nullopt while no hand is on the table.
 std::optional<coach::Situation> SituationOf(const game::Game& game);
