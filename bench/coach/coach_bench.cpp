@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -77,6 +78,9 @@ void Simulate(const char* name, const coach::Coach& prototypeSource, bool greedy
               const std::vector<uint8_t>& table, int games, int threads) {
     std::vector<GameResult> results(games);
     std::atomic<int> next{0};
+    int finished = 0;
+    std::mutex progress;
+    double sumSoFar = 0;
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&] {
@@ -85,8 +89,15 @@ void Simulate(const char* name, const coach::Coach& prototypeSource, bool greedy
             std::unique_ptr<coach::Coach> own =
                 greedy ? std::make_unique<coach::Coach>(std::nullopt, coach::Policy::kGreedy)
                        : coach::Coach::FromTableBytes(table, &error);
-            for (int g; (g = next.fetch_add(1)) < games;)
+            for (int g; (g = next.fetch_add(1)) < games;) {
                 results[g] = PlayGame(*own, 1000003ull * g + 17);
+                // A running figure on stderr for long runs.
+                std::lock_guard lock(progress);
+                sumSoFar += results[g].total;
+                if (++finished % 500 == 0)
+                    std::fprintf(stderr, "  %s: %d of %d games, average so far %.1f\n", name,
+                                 finished, games, sumSoFar / finished);
+            }
         });
     }
     for (auto& t : pool) t.join();
