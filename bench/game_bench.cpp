@@ -8,8 +8,10 @@
 
 #include "game/clock_random.h"
 #include "game/game.h"
+#include "highscores/high_score_files.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -66,7 +68,8 @@ void BM_WholeGame(benchmark::State& state) {
     Scratch scratch;
     QuietPorts ports;
     game::ClockRandom random;
-    game::Game game(ports, random, scratch.ini(), "");
+    highscores::HighScoreFiles highScores;  // in the working folder
+    game::Game game(ports, random, settings::SettingsFile::At(scratch.ini()), highScores);
     game.OnMainWindowLoad();
     game.OnMainWindowPaint();
     game.OnColumnsClick(columns);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/values_dialog.h"
+#include "settings/box_number.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string ReferenceText(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double read = game::ReadBoxNumber(text);
+    const double read = settings::ReadBoxNumber(text);
     if (std::isnan(read)) std::abort();
     // The blanks only count between the parts of the number, so taking them all
     // out first must read the same.
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double expected = std::strtod(reference.c_str(), nullptr);
     const bool bothTiny = std::fabs(read) < 1e-300 && std::fabs(expected) < 1e-300;
     if (!bothTiny && read != expected) std::abort();
-    (void)game::RoundHalfEven(read);
+    (void)settings::RoundHalfEven(read);
     return 0;
 }

@@ -23,17 +23,18 @@ void SetPanelColours(PanelState& panel, uint32_t back, uint32_t text) {
 
 }  // namespace
 
-Game::Game(Ports& ports, RandomSource& random, std::string settingsFileName, std::string appDir)
-    : Game(ports, random, shuffled_, std::move(settingsFileName), std::move(appDir)) {}
+Game::Game(Ports& ports, RandomSource& random, settings::SettingsStore& settings,
+           highscores::HighScores& highScores)
+    : Game(ports, random, shuffled_, settings, highScores) {}
 
-Game::Game(Ports& ports, RandomSource& random, DeckOrder& order, std::string settingsFileName,
-           std::string appDir)
+Game::Game(Ports& ports, RandomSource& random, DeckOrder& order, settings::SettingsStore& settings,
+           highscores::HighScores& highScores)
     : ports_(ports),
       random_(random),
       shuffled_(random),
       order_(order),
-      settingsFileName_(std::move(settingsFileName)),
-      appDir_(std::move(appDir)) {
+      settings_(settings),
+      highScores_(highScores) {
     // The panels as the window is laid out, before the first sheet set-up.
     for (int b = 1; b <= kBoxCount; ++b) view_.box[b].enabled = false;
     for (int c = 1; c <= kColumnCount; ++c) {
@@ -48,13 +49,13 @@ Game::Game(Ports& ports, RandomSource& random, DeckOrder& order, std::string set
 // ---- start-up and the main window --------------------------------------------
 
 void Game::OnMainWindowLoad() {
-    cardBack_ = settings::ReadCardBacks(settingsFileName_);
-    columnCount_ = settings::ReadColumns(settingsFileName_);
-    const int speed = settings::ReadDealSpeed(settingsFileName_);
+    cardBack_ = settings::ReadCardBacks(settings_);
+    columnCount_ = settings::ReadColumns(settings_);
+    const int speed = settings::ReadDealSpeed(settings_);
     view_.dspeedChecked.fill(false);
     view_.dspeedChecked[speed] = true;
     SetDealSpeed(speed);
-    soundOn_ = settings::ReadSound(settingsFileName_);
+    soundOn_ = settings::ReadSound(settings_);
     view_.soundChecked = soundOn_ == 1;
     view_.numcolumnsChecked.fill(false);
     view_.numcolumnsChecked[columnCount_] = true;
@@ -64,8 +65,7 @@ void Game::OnMainWindowLoad() {
     // So that a requirement changed in the values dialog before the first
     // game shows at the next repaint, as it does in every later game.
     for (int c = 1; c <= columnCount_; ++c) sheet_.RequireFullBonus(c, valueTable_);
-    playerName_ =
-        settings::ReadTextSetting(settings::kConfiguration, "name", "noname", settingsFileName_);
+    playerName_ = settings::ReadTextSetting(settings::kConfiguration, "name", "noname", settings_);
     if (!playerName_.empty()) {
         view_.playerCaption = playerName_;
         dealPhase_ = 2;
@@ -84,13 +84,13 @@ void Game::PrepareSheet() {
     view_.numcolumnsChecked[columnCount_] = true;
     for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = false;
     ApplyColumnCount();
-    settings::LoadValueTable(valueTable_, settingsFileName_);
+    settings::LoadValueTable(valueTable_, settings_);
     for (int c = 1; c <= columnCount_; ++c) {
         view_.needed[c].caption = std::to_string(int64_t{valueTable_[settings::kBonReq]} * c);
     }
     ResetDeck();
     ShuffleDeck();
-    highscores::LoadHighScoreTables(highScoreTables_, appDir_);
+    highScores_.Reload();
 }
 
 // ---- deck, hand, deal/draw cycle ---------------------------------------------
@@ -118,7 +118,7 @@ void Game::SetDealSpeed(int speed) {
 }
 
 void Game::PlaySound(const std::string& name) {
-    if (soundOn_ == 1) ports_.PlaySound(appDir_ + name);
+    if (soundOn_ == 1) ports_.PlaySound(name);
 }
 
 void Game::ResetDeck() {
@@ -330,10 +330,10 @@ void Game::OnBoxClick(int box) {
 // ---- end of game ---------------------------------------------------------------
 
 void Game::InsertHighScore() {
-    highscores::InsertHighScore(highScoreTables_, columnCount_,
-                                {settings::SignedText(sheet_.grandTotal()), playerName_,
-                                 ports_.CurrentDate(), ports_.CurrentTime()},
-                                ports_, appDir_);
+    highScores_.Insert(columnCount_,
+                       {settings::SignedText(sheet_.grandTotal()), playerName_,
+                        ports_.CurrentDate(), ports_.CurrentTime()},
+                       ports_);
 }
 
 void Game::GameOver() {
@@ -349,7 +349,13 @@ void Game::ShowGameFinished() {
     view_.deal.enabled = false;
 }
 
-void Game::ReloadHighScoreTables() { highscores::LoadHighScoreTables(highScoreTables_, appDir_); }
+void Game::ReloadHighScoreTables() { highScores_.Reload(); }
+
+settings::ValuesDialogModel Game::ValuesDialog(platform::MessageBoxPort& messages) {
+    return settings::ValuesDialogModel(
+        valueTable_, sheet_.filledCount(), settings_,
+        [this, &messages] { highScores_.Clear(messages); }, messages);
+}
 
 // ---- menus ---------------------------------------------------------------------
 
@@ -369,8 +375,7 @@ void Game::OnNameOkClick(const std::string& text, bool& closeDialog) {
         return;
     }
     playerName_ = text;
-    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "name", playerName_,
-                           ports_);
+    settings::WriteSetting(settings::kConfiguration, settings_, "name", playerName_, ports_);
     dealPhase_ = 2;
     closeDialog = true;
 }
@@ -386,7 +391,7 @@ void Game::OnColumnsClick(int index) {
             platform::kAnswerYes) {
         return;
     }
-    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "columns",
+    settings::WriteSetting(settings::kConfiguration, settings_, "columns",
                            settings::SignedText(index), ports_);
     view_.numcolumnsChecked[columnCount_] = false;
     columnCount_ = index;
@@ -399,7 +404,7 @@ void Game::OnColumnsClick(int index) {
 void Game::OnCardBackClick(int index) {
     if (index < 1 || index > 7) return;
     view_.cbackChecked.fill(false);
-    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "cardbacks",
+    settings::WriteSetting(settings::kConfiguration, settings_, "cardbacks",
                            settings::SignedText(index), ports_);
     view_.cbackChecked[index] = true;
     SetCardBack(index);
@@ -407,7 +412,7 @@ void Game::OnCardBackClick(int index) {
 
 void Game::OnDealSpeedClick(int index) {
     if (index < 1 || index > 5) return;
-    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "dealspeed",
+    settings::WriteSetting(settings::kConfiguration, settings_, "dealspeed",
                            settings::SignedText(index), ports_);
     view_.dspeedChecked.fill(false);
     view_.dspeedChecked[index] = true;
@@ -416,12 +421,12 @@ void Game::OnDealSpeedClick(int index) {
 
 void Game::OnSoundClick() {
     soundOn_ = soundOn_ == 1 ? 0 : 1;
-    settings::WriteSetting(settings::kConfiguration, settingsFileName_, "sound",
+    settings::WriteSetting(settings::kConfiguration, settings_, "sound",
                            settings::SignedText(soundOn_), ports_);
     view_.soundChecked = soundOn_ == 1;
 }
 
-void Game::OnHelpClick() { ports_.ShowHelp(appDir_ + "fivelet.hlp"); }
+void Game::OnHelpClick() { ports_.ShowHelp("fivelet.hlp"); }
 
 void Game::OnAboutClick() {
     ports_.MessageBox("Fivelet Version 2.2", "About", platform::kStyleInformation);

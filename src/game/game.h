@@ -15,12 +15,13 @@
 #include "game/sheet.h"
 #include "game/shuffled_order.h"
 #include "game/sorted_hand.h"
+#include "highscores/high_scores.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
+#include "settings/values_dialog_model.h"
 
 namespace game {
-
-class ValuesDialogModel;
 
 // The whole game without windows: the handlers the window's controls call,
 // and read-only views of the state they leave behind. Positions, boxes and
@@ -29,10 +30,14 @@ class Game {
   public:
     // Each new deck is shuffled with `random`, which also picks the faces
     // flashed while a card is dealt.
-    Game(Ports& ports, RandomSource& random, std::string settingsFileName, std::string appDir = "");
+    // Settings and high scores are read and kept through `settings` and
+    // `highScores`. The sound and help files are named without a folder: the
+    // program works in the game folder.
+    Game(Ports& ports, RandomSource& random, settings::SettingsStore& settings,
+         highscores::HighScores& highScores);
     // Each new deck is laid out by `order`.
-    Game(Ports& ports, RandomSource& random, DeckOrder& order, std::string settingsFileName,
-         std::string appDir = "");
+    Game(Ports& ports, RandomSource& random, DeckOrder& order, settings::SettingsStore& settings,
+         highscores::HighScores& highScores);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -54,13 +59,16 @@ class Game {
     void OnAboutClick();
     // The high-score window's paint: the tables as the files hold them now.
     void ReloadHighScoreTables();
+    // The values dialog's rules over this game's table, sheet lock, settings
+    // and high scores; `messages` asks and reports for it.
+    settings::ValuesDialogModel ValuesDialog(platform::MessageBoxPort& messages);
 
     // ---- what the window shows --------------------------------------------
     const GameView& view() const { return view_; }
 
     // ---- the state behind it ------------------------------------------------
     const settings::ValueTable& valueTable() const { return valueTable_; }
-    const highscores::HighScoreTables& highScoreTables() const { return highScoreTables_; }
+    const highscores::HighScoreTables& highScoreTables() const { return highScores_.tables(); }
     const std::string& playerName() const { return playerName_; }
     // 0 before anyone is named, 2 when Deal deals, 3 while a hand is played.
     int dealPhase() const { return dealPhase_; }
@@ -83,9 +91,6 @@ class Game {
     int32_t ScoreForBox(int box) const;
 
   private:
-    // The values dialog edits the table, the sheet lock and the high scores in place.
-    friend class ValuesDialogModel;
-
     void PrepareSheet();
     void ResetSheet();
     void ApplyColumnCount();
@@ -115,10 +120,9 @@ class Game {
     ShuffledOrder shuffled_;
     DeckOrder& order_;
 
-    std::string settingsFileName_;
-    std::string appDir_;
+    settings::SettingsStore& settings_;
+    highscores::HighScores& highScores_;
     settings::ValueTable valueTable_;
-    highscores::HighScoreTables highScoreTables_;
     std::string playerName_;
     int dealPhase_ = 0;
 

@@ -17,7 +17,7 @@ class Ports : public platform::MessageBoxPort {
     virtual void ShowCardFace(int position, int card) = 0;
     // Picture `position` shows back design `design` (1..7).
     virtual void ShowCardBack(int position, int design) = 0;
-    // Called only while sound is on; `fileName` already carries appDir.
+    // Called only while sound is on, with the sound file's name.
     virtual void PlaySound(const std::string& fileName) = 0;
     // The modal high-score window for the current column count.
     virtual void ShowHighScoreWindow() = 0;

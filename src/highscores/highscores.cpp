@@ -128,13 +128,13 @@ bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPo
     return false;
 }
 
+}  // namespace
+
 HighScoreTable ClearedTable() {
     HighScoreTable table;
     for (int r = 1; r <= kEntries; ++r) table[r] = ClearedEntry();
     return table;
 }
-
-}  // namespace
 
 HighScoreEntry ClearedEntry() { return {"0", "Nobody", "dd/mm/yy", "hh:mm:ss"}; }
 

@@ -22,6 +22,9 @@ HighScoreEntry ClearedEntry();
 
 using HighScoreTable = std::array<HighScoreEntry, 11>;  // entries 1..10; [0] unused
 
+// Ten cleared entries.
+HighScoreTable ClearedTable();
+
 // One table per column count, indexed 1..3.
 class HighScoreTables {
   public:

@@ -41,11 +41,13 @@ constexpr int kDefaultsOrder[kValueCount] = {2, 3,  4,  5,  6,  7,  8,  9,  10, 
 
 constexpr size_t kMaxTextRead = 254;
 
-int ReadOption(const char* key, int low, int high, int fallback, const std::string& fileName) {
-    const auto value = SettingsFile::At(fileName).Find(kConfiguration, key);
+int ReadOption(const char* key, int low, int high, int fallback, SettingsStore& store) {
+    const auto value = store.Find(kConfiguration, key);
     const int v = value ? platform::ini::ParseUnsigned(*value) : -1;
     return (v < low || v > high) ? fallback : v;
 }
+
+SettingsStore& FileStore(const std::string& fileName) { return SettingsFile::At(fileName); }
 
 }  // namespace
 
@@ -65,8 +67,8 @@ ValueTable DefaultValueTable() {
 
 void ReadSetting(const std::string& section, const std::string& key, int intFallback,
                  const std::string& textFallback, std::string& textResult, int& modeAndIntResult,
-                 const std::string& fileName) {
-    const auto value = SettingsFile::At(fileName).Find(section, key);
+                 SettingsStore& store) {
+    const auto value = store.Find(section, key);
     if (modeAndIntResult != 0) {
         modeAndIntResult = value ? platform::ini::ParseUnsigned(*value) : intFallback;
     } else {
@@ -74,30 +76,51 @@ void ReadSetting(const std::string& section, const std::string& key, int intFall
     }
 }
 
-int ReadIntSetting(const std::string& section, const std::string& key,
-                   const std::string& fileName) {
+void ReadSetting(const std::string& section, const std::string& key, int intFallback,
+                 const std::string& textFallback, std::string& textResult, int& modeAndIntResult,
+                 const std::string& fileName) {
+    ReadSetting(section, key, intFallback, textFallback, textResult, modeAndIntResult,
+                FileStore(fileName));
+}
+
+int ReadIntSetting(const std::string& section, const std::string& key, SettingsStore& store) {
     std::string unused;
     int result = -1;
-    ReadSetting(section, key, 0, "", unused, result, fileName);
+    ReadSetting(section, key, 0, "", unused, result, store);
+    return result;
+}
+
+int ReadIntSetting(const std::string& section, const std::string& key,
+                   const std::string& fileName) {
+    return ReadIntSetting(section, key, FileStore(fileName));
+}
+
+std::string ReadTextSetting(const std::string& section, const std::string& key,
+                            const std::string& textFallback, SettingsStore& store) {
+    std::string result;
+    int mode = 0;
+    ReadSetting(section, key, 0, textFallback, result, mode, store);
     return result;
 }
 
 std::string ReadTextSetting(const std::string& section, const std::string& key,
                             const std::string& textFallback, const std::string& fileName) {
-    std::string result;
-    int mode = 0;
-    ReadSetting(section, key, 0, textFallback, result, mode, fileName);
-    return result;
+    return ReadTextSetting(section, key, textFallback, FileStore(fileName));
 }
 
-bool WriteSetting(const std::string& section, const std::string& fileName, const std::string& key,
+bool WriteSetting(const std::string& section, SettingsStore& store, const std::string& key,
                   const std::string& value, platform::MessageBoxPort& messages) {
-    if (SettingsFile::At(fileName).Write(section, key, value)) return true;
+    if (store.Write({{section, key, value}})) return true;
     messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
     return false;
 }
 
-bool WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages) {
+bool WriteSetting(const std::string& section, const std::string& fileName, const std::string& key,
+                  const std::string& value, platform::MessageBoxPort& messages) {
+    return WriteSetting(section, FileStore(fileName), key, value, messages);
+}
+
+bool WriteAllDefaults(SettingsStore& store, platform::MessageBoxPort& messages) {
     std::vector<Setting> defaults;
     for (const ConfigKeyInfo& k : kConfigKeys)
         defaults.push_back({kConfiguration, k.key, k.defaultText});
@@ -105,37 +128,48 @@ bool WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& mes
         defaults.push_back({kValues, ValueKey(index), ValueDefault(index)});
     // One replacement of the file, and one message when it fails: the game
     // then plays on with the defaults held in memory.
-    if (SettingsFile::At(fileName).Write(defaults)) return true;
+    if (store.Write(defaults)) return true;
     messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
     return false;
 }
 
-bool IsFirstStart(const std::string& fileName) {
+bool WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages) {
+    return WriteAllDefaults(FileStore(fileName), messages);
+}
+
+bool IsFirstStart(SettingsStore& store) {
     for (const ConfigKeyInfo& k : kConfigKeys)
-        if (SettingsFile::At(fileName).Find(kConfiguration, k.key)) return false;
+        if (store.Find(kConfiguration, k.key)) return false;
     for (int index = 1; index <= kValueCount; ++index)
-        if (SettingsFile::At(fileName).Find(kValues, ValueKey(index))) return false;
+        if (store.Find(kValues, ValueKey(index))) return false;
     return true;
 }
+
+bool IsFirstStart(const std::string& fileName) { return IsFirstStart(FileStore(fileName)); }
 
 int RemoveStaleTempFiles(const std::string& fileName) {
     return platform::RemoveStaleTempFiles(fileName);
 }
 
-void LoadValueTable(ValueTable& table, const std::string& fileName) {
+void LoadValueTable(ValueTable& table, SettingsStore& store) {
     for (int index : kDefaultsOrder)
-        table[index] = std::min(ReadIntSetting(kValues, ValueKey(index), fileName), kMaxFileValue);
+        table[index] = std::min(ReadIntSetting(kValues, ValueKey(index), store), kMaxFileValue);
+}
+
+void LoadValueTable(ValueTable& table, const std::string& fileName) {
+    LoadValueTable(table, FileStore(fileName));
 }
 
 std::string SignedText(long long n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
-int ReadColumns(const std::string& fileName) { return ReadOption("columns", 1, 3, 1, fileName); }
-int ReadCardBacks(const std::string& fileName) {
-    return ReadOption("cardbacks", 1, 7, 1, fileName);
-}
-int ReadDealSpeed(const std::string& fileName) {
-    return ReadOption("dealspeed", 1, 5, 3, fileName);
-}
-int ReadSound(const std::string& fileName) { return ReadOption("sound", 0, 1, 1, fileName); }
+int ReadColumns(SettingsStore& store) { return ReadOption("columns", 1, 3, 1, store); }
+int ReadCardBacks(SettingsStore& store) { return ReadOption("cardbacks", 1, 7, 1, store); }
+int ReadDealSpeed(SettingsStore& store) { return ReadOption("dealspeed", 1, 5, 3, store); }
+int ReadSound(SettingsStore& store) { return ReadOption("sound", 0, 1, 1, store); }
+
+int ReadColumns(const std::string& fileName) { return ReadColumns(FileStore(fileName)); }
+int ReadCardBacks(const std::string& fileName) { return ReadCardBacks(FileStore(fileName)); }
+int ReadDealSpeed(const std::string& fileName) { return ReadDealSpeed(FileStore(fileName)); }
+int ReadSound(const std::string& fileName) { return ReadSound(FileStore(fileName)); }
 
 }  // namespace settings

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "settings/settings_store.h"
 
 namespace settings {
-
-// One key=value to store in a section.
-struct Setting {
-    std::string section;
-    std::string key;
-    std::string value;
-};
 
 // The settings file as this copy of the game sees it. It is read once and
 // kept; it is read again only when the file on disk has changed (another copy
@@ -21,7 +15,7 @@ struct Setting {
 // straight through, reloading the file under the folder lock. A write that
 // fails stays in memory on top of what the file holds, so the game plays on
 // with it, and goes out with the next write that succeeds.
-class SettingsFile {
+class SettingsFile : public SettingsStore {
   public:
     explicit SettingsFile(std::string path);
 
@@ -30,13 +24,11 @@ class SettingsFile {
 
     const std::string& path() const { return path_; }
 
-    // The value of `key` with the blanks around it removed; nullopt when missing.
-    std::optional<std::string> Find(const std::string& section, const std::string& key);
+    std::optional<std::string> Find(const std::string& section, const std::string& key) override;
 
-    // Stores the settings in order with a single replacement of the file, leaving
-    // it as one write per key would. False when a name cannot be stored (nothing
-    // is then kept) or the file could not be written (the values are kept).
-    bool Write(const std::vector<Setting>& settings);
+    // One replacement of the file for all of `settings`. When the file cannot be
+    // written the values are kept in memory; a name that cannot be stored keeps nothing.
+    bool Write(const std::vector<Setting>& settings) override;
     bool Write(const std::string& section, const std::string& key, const std::string& value);
 
   private:

@@ -144,9 +144,9 @@ const char* const kColumnCaptions[] = {"One", "Two", "Three"};
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images,
-                       platform::MessageBoxPort* messages, game::RandomSource* random,
-                       QWidget* parent)
+MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
+                       platform::CardImages& images, platform::MessageBoxPort* messages,
+                       game::RandomSource* random, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
@@ -163,8 +163,8 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
         ownRandom_ = std::make_unique<game::ClockRandom>();
         random = ownRandom_.get();
     }
-    game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random,
-                                         settingsFile.toStdString());
+    game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random, settings,
+                                         highScores);
 
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
@@ -174,7 +174,7 @@ MainWindow::MainWindow(const QString& settingsFile, platform::CardImages& images
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
     description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
-    new zoom::ZoomKeys(this, settingsFile, *messages_);
+    new zoom::ZoomKeys(this, settings, *messages_);
     aids_ = std::make_unique<PlayAids>(PlayAids::Controls{this, deal_, player_, boxes_}, *game_,
                                        [this](const std::function<void()>& h) { handle(h); });
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/ports.h"
 #include "highscores/highscores.h"
@@ -19,6 +20,14 @@ class Game;
 class RandomSource;
 struct PanelState;
 }  // namespace game
+
+namespace settings {
+class SettingsStore;
+}
+
+namespace highscores {
+class HighScores;
+}
 
 namespace platform {
 class CardImages;
@@ -46,9 +55,11 @@ class MainWindow : public QMainWindow, private game::Ports {
     // The cards are drawn from `images`, which must outlive the window.
     // `messages` and `random` replace the real message boxes and the clock-seeded
     // generator (tests); the window does not take them over.
-    MainWindow(const QString& settingsFile, platform::CardImages& images,
-               platform::MessageBoxPort* messages = nullptr, game::RandomSource* random = nullptr,
-               QWidget* parent = nullptr);
+    // Settings and high scores are kept in `settings` and `highScores`, which
+    // outlive the window.
+    MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
+               platform::CardImages& images, platform::MessageBoxPort* messages = nullptr,
+               game::RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     game::Game& game() { return *game_; }

@@ -145,7 +145,7 @@ QLabel* NewPicture(QWidget* parent, const char* name) {
 
 }  // namespace
 
-SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
+SplashWindow::SplashWindow(settings::SettingsStore& settings, platform::MessageBoxPort& messages,
                            platform::CardImages& images, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("splash"));
@@ -153,8 +153,7 @@ SplashWindow::SplashWindow(const QString& settingsFile, platform::MessageBoxPort
 
     // OnSplashLoad: the defaults go in before the main window reads anything.
     pauseCount_ = 0;
-    const std::string file = QFile::encodeName(settingsFile).toStdString();
-    if (settings::IsFirstStart(file)) settings::WriteAllDefaults(file, messages);
+    if (settings::IsFirstStart(settings)) settings::WriteAllDefaults(settings, messages);
 
     layout::SetBackground(this, layout::kWindowGrey);
     setFixedSize(layout::Px(this, kWidth), layout::Px(this, kHeight));

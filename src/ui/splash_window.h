@@ -6,6 +6,10 @@
 class QLabel;
 class QTimer;
 
+namespace settings {
+class SettingsStore;
+}
+
 namespace platform {
 class CardImages;
 class MessageBoxPort;
@@ -23,7 +27,7 @@ class SplashWindow : public QWidget {
   public:
     // Writes every default to the settings file on a first start; draws its
     // hand from `images`.
-    SplashWindow(const QString& settingsFile, platform::MessageBoxPort& messages,
+    SplashWindow(settings::SettingsStore& settings, platform::MessageBoxPort& messages,
                  platform::CardImages& images, QWidget* parent = nullptr);
 
     // One tick of the animation; Timer1 calls it every 5 ms.

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "game/game.h"
-#include "game/values_dialog.h"
+#include "settings/values_dialog_model.h"
 #include "ui/layout.h"
 
 namespace ui {
@@ -65,7 +65,7 @@ constexpr Entry kEntries[] = {
 
 ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages, QWidget* parent)
     : QDialog(parent, layout::kDialogFlags),
-      model_(std::make_unique<game::ValuesDialogModel>(game, messages)) {
+      model_(std::make_unique<settings::ValuesDialogModel>(game.ValuesDialog(messages))) {
     setObjectName(QStringLiteral("values"));
     setFont(SansFont(8.25, true));
     layout::SetUpDialog(this, QSize(layout::Px(this, kWidth - 2 * kFrameTwips),

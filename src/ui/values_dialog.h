@@ -10,8 +10,11 @@ class QPushButton;
 
 namespace game {
 class Game;
+}
+
+namespace settings {
 class ValuesDialogModel;
-}  // namespace game
+}
 
 namespace platform {
 class MessageBoxPort;
@@ -21,7 +24,7 @@ namespace ui {
 
 // The modal dialog where the player sets the points of every card and row,
 // the bonus rule and the draws per deal. The rules live in
-// game::ValuesDialogModel; this window mirrors it. OK is the only way to
+// settings::ValuesDialogModel; this window mirrors it. OK is the only way to
 // store anything: closing the window keeps the table and the file as they were.
 class ValuesDialog : public QDialog {
     Q_OBJECT
@@ -35,7 +38,7 @@ class ValuesDialog : public QDialog {
     void onOkClicked();
     void mirrorModel();
 
-    std::unique_ptr<game::ValuesDialogModel> model_;
+    std::unique_ptr<settings::ValuesDialogModel> model_;
     std::array<QLineEdit*, 24> valbox_{};  // [0] unused
     QLabel* messbox_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -14,9 +14,8 @@
 
 namespace ui::zoom {
 
-int ReadStep(const QString& settingsFile) {
-    const int stored =
-        settings::ReadIntSetting(settings::kConfiguration, kZoomKey, settingsFile.toStdString());
+int ReadStep(settings::SettingsStore& store) {
+    const int stored = settings::ReadIntSetting(settings::kConfiguration, kZoomKey, store);
     return std::find(kSteps.begin(), kSteps.end(), stored) != kSteps.end() ? stored : 100;
 }
 
@@ -46,11 +45,9 @@ void Apply(int percent) {
     for (QWidget* window : QApplication::topLevelWidgets()) layout::Rezoom(window, from);
 }
 
-ZoomKeys::ZoomKeys(QWidget* window, QString settingsFile, platform::MessageBoxPort& messages)
-    : QObject(window),
-      window_(window),
-      settingsFile_(std::move(settingsFile)),
-      messages_(messages) {
+ZoomKeys::ZoomKeys(QWidget* window, settings::SettingsStore& settings,
+                   platform::MessageBoxPort& messages)
+    : QObject(window), window_(window), settings_(settings), messages_(messages) {
     auto add = [this](const QString& name, const QList<QKeySequence>& keys, auto step) {
         auto* action = new QAction(window_);
         action->setObjectName(name);
@@ -82,7 +79,7 @@ void ZoomKeys::zoomTo(int percent) {
             std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
         if (topLeft != frame.topLeft()) window_->move(topLeft);
     }
-    settings::WriteSetting(settings::kConfiguration, settingsFile_.toStdString(), kZoomKey,
+    settings::WriteSetting(settings::kConfiguration, settings_, kZoomKey,
                            settings::SignedText(percent), messages_);
     emit zoomed();
 }

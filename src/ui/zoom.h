@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/message_box.h"
+#include "settings/settings_store.h"
 
 class QAction;
 class QWidget;
@@ -19,9 +20,9 @@ inline constexpr std::array<int, 6> kSteps = {100, 125, 150, 200, 250, 300};
 // Key of section configuration; missing until the player first zooms.
 inline constexpr char kZoomKey[] = "zoom";
 
-// The step stored in `settingsFile`: 100 when the key is missing or holds
+// The step stored in `settings`: 100 when the key is missing or holds
 // anything but one of the steps.
-int ReadStep(const QString& settingsFile);
+int ReadStep(settings::SettingsStore& settings);
 
 // The steps either side of `percent`; the ends stay where they are.
 int StepUp(int percent);
@@ -32,13 +33,14 @@ int StepDown(int percent);
 void Apply(int percent);
 
 // The zoom keys of a main window, on actions of its own that no menu shows.
-// A change is applied to the program and stored in `settingsFile`; a key
+// A change is applied to the program and stored in `settings`; a key
 // that changes nothing (Ctrl+Plus at the top step) writes nothing.
 class ZoomKeys : public QObject {
     Q_OBJECT
 
   public:
-    ZoomKeys(QWidget* window, QString settingsFile, platform::MessageBoxPort& messages);
+    ZoomKeys(QWidget* window, settings::SettingsStore& settings,
+             platform::MessageBoxPort& messages);
 
     void zoomTo(int percent);
 
@@ -48,7 +50,7 @@ class ZoomKeys : public QObject {
 
   private:
     QWidget* window_;
-    QString settingsFile_;
+    settings::SettingsStore& settings_;
     platform::MessageBoxPort& messages_;
 };
 

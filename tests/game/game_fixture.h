@@ -14,6 +14,7 @@
 
 #include "game/game.h"
 #include "settings/settings.h"
+#include "support/file_stores.h"
 #include "support/temp_dir.h"
 
 namespace gametest {
@@ -195,7 +196,7 @@ class GameTest : public ::testing::Test {
 
     // Loads and paints the main window, the way the program opens it.
     game::Game& Start() {
-        g = std::make_unique<game::Game>(ports, random, random, ini, "");
+        NewGame();
         g->OnMainWindowLoad();
         g->OnMainWindowPaint();
         ports.ClearRecords();
@@ -217,6 +218,14 @@ class GameTest : public ::testing::Test {
     std::string ini;
     FakePorts ports;
     StackedDeck random;
+    // A game over the settings file and the high-score files of the folder.
+    void NewGame() {
+        g.reset();
+        files = std::make_unique<testsupport::FileStores>(ini);
+        g = std::make_unique<game::Game>(ports, random, random, files->settings, files->highScores);
+    }
+
+    std::unique_ptr<testsupport::FileStores> files;
     std::unique_ptr<game::Game> g;
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/values_dialog.h"
 #include "game_fixture.h"
+#include "settings/values_dialog_model.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class MainWindow : public GameTest {
     }
     // The values dialog opened, box `index` typed over with `value`, and OK.
     void EditValue(int index, int value) {
-        game::ValuesDialogModel dialog(*g, ports);
+        settings::ValuesDialogModel dialog = g->ValuesDialog(ports);
         dialog.OnValuesDialogPaint();
         dialog.SetBoxText(index, std::to_string(value));
         dialog.OnValuesOkClick();
@@ -67,7 +67,7 @@ TEST_P(Load, OptionsChecksSheetAndPlayer) {
     const LoadCase& c = GetParam();
     if (c.removeLine) RemoveConfigLine(c.removeLine);
     for (const auto& [key, value] : c.config) SetConfig(key, value);
-    g = std::make_unique<game::Game>(ports, random, ini, "");
+    NewGame();
     g->OnMainWindowLoad();
     EXPECT_FALSE(g->view().deal.enabled) << "Deal waits for the first repaint";
     g->OnMainWindowPaint();

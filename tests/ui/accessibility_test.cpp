@@ -39,8 +39,8 @@ class AccessibilityTest : public ::testing::Test {
             [](QObject* object, QAccessible::Event type) { g_events.emplace_back(object, type); });
         folder = std::make_unique<uitest::GameFolder>(
             uitest::Config{{"name", "Ann"}, {"dealspeed", " 5"}, {"columns", " 2"}});
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
-                                                  &messages, &random);
+        window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
+                                                  uitest::Images(), &messages, &random);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         g_events.clear();
@@ -226,7 +226,7 @@ TEST(NameDialogAccessibilityTest, TheBoxIsNamedByItsLabel) {
     uitest::GameFolder folder(uitest::Config{{"name", "Ann"}});
     testsupport::NullPorts ports;
     uitest::SeededRandom random;
-    game::Game game(ports, random, folder.settingsFile());
+    game::Game game(ports, random, folder.settings(), folder.highScores);
     ui::NameDialog dialog(game);
     auto* box = Find<QLineEdit>(dialog, QStringLiteral("nametext"));
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box);

@@ -19,7 +19,7 @@ using uitest::Find;
 
 class HighScoreWindowTest : public ::testing::Test {
   protected:
-    HighScoreWindowTest() : game(ports, random, folder.settingsFile()) {}
+    HighScoreWindowTest() : game(ports, random, folder.settings(), folder.highScores) {}
 
     // A table whose best entry is `name` with `score`, the rest cleared.
     void WriteTable(int columns, const std::string& score, const std::string& name) {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "game/game.h"
-#include "game/values_dialog.h"
 #include "settings/settings.h"
+#include "settings/values_dialog_model.h"
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/panel3d.h"
@@ -39,8 +39,8 @@ class MainWindowTest : public ::testing::Test {
         Construct();
     }
     void Construct() {
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
-                                                  &messages, &random);
+        window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
+                                                  uitest::Images(), &messages, &random);
     }
     void Show() {
         window->show();
@@ -555,7 +555,7 @@ TEST_F(MainWindowTest, ShowingTheWindowAgainRefreshesTheNeededFigures) {
     uitest::Trigger(*window, QStringLiteral("newgame"));
     ASSERT_EQ(caption(QStringLiteral("needed_1")), "250");
     {
-        game::ValuesDialogModel values(game(), messages);
+        settings::ValuesDialogModel values = game().ValuesDialog(messages);
         values.OnValuesDialogPaint();
         values.SetBoxText(settings::kBonReq, "300");
         values.OnValuesOkClick();

@@ -19,7 +19,8 @@ using uitest::Find;
 class NameDialogTest : public ::testing::Test {
   protected:
     NameDialogTest()
-        : folder(uitest::Config{{"name", "Ann"}}), game(ports, random, folder.settingsFile()) {
+        : folder(uitest::Config{{"name", "Ann"}}),
+          game(ports, random, folder.settings(), folder.highScores) {
         game.OnMainWindowLoad();
     }
     // The stored name loaded and a hand dealt: the phase a refused or

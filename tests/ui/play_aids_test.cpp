@@ -40,8 +40,8 @@ class PlayAidsTest : public ::testing::Test {
   protected:
     void Open(const Config& config = {{"name", "Ann"}, {"dealspeed", " 5"}}) {
         folder = std::make_unique<uitest::GameFolder>(config);
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
-                                                  &messages, &random);
+        window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
+                                                  uitest::Images(), &messages, &random);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

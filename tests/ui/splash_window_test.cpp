@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
@@ -17,7 +18,9 @@ namespace {
 
 class SplashWindowTest : public ::testing::Test {
   protected:
-    QString iniPath() const { return QString::fromStdString(dir.file("FIVELET.INI")); }
+    settings::SettingsFile& ini() const {
+        return settings::SettingsFile::At(dir.file("FIVELET.INI"));
+    }
     int px(const QWidget& w, int twips) const {
         return static_cast<int>(std::lround(twips * w.logicalDpiX() / 1440.0));
     }
@@ -27,7 +30,7 @@ class SplashWindowTest : public ::testing::Test {
 };
 
 TEST_F(SplashWindowTest, SlidesInAndHandsOverAtTick152) {
-    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
+    ui::SplashWindow splash(ini(), messages, uitest::Images());
     QSignalSpy handOver(&splash, &ui::SplashWindow::handOver);
     EXPECT_EQ(splash.capLeft(), -2355);
     EXPECT_EQ(splash.titleLeft(), 2790);
@@ -69,7 +72,7 @@ TEST_F(SplashWindowTest, SlidesInAndHandsOverAtTick152) {
 }
 
 TEST_F(SplashWindowTest, TimerDrivesTheAnimationOnceShown) {
-    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
+    ui::SplashWindow splash(ini(), messages, uitest::Images());
     auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 5);
@@ -87,7 +90,7 @@ TEST_F(SplashWindowTest, TimerDrivesTheAnimationOnceShown) {
 }
 
 TEST_F(SplashWindowTest, FirstStartWritesEveryDefault) {
-    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
+    ui::SplashWindow splash(ini(), messages, uitest::Images());
     const std::string file = dir.file("FIVELET.INI");
     EXPECT_FALSE(settings::IsFirstStart(file));
     EXPECT_EQ(settings::ReadIntSetting("configuration", "dealspeed", file), 3);
@@ -100,7 +103,7 @@ TEST_F(SplashWindowTest, FirstStartWritesEveryDefault) {
 TEST_F(SplashWindowTest, LaterStartLeavesTheFileAlone) {
     const std::string before = "[values]\r\naces=75\r\n";
     dir.Write("FIVELET.INI", before);
-    ui::SplashWindow splash(iniPath(), messages, uitest::Images());
+    ui::SplashWindow splash(ini(), messages, uitest::Images());
     EXPECT_EQ(dir.Read("FIVELET.INI"), before);
 }
 

@@ -8,9 +8,10 @@
 #include <QTest>
 
 #include "game/game.h"
-#include "game/values_dialog.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
+#include "settings/values_dialog_model.h"
+#include "support/file_stores.h"
 #include "support/null_ports.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
@@ -22,7 +23,9 @@ namespace {
 class ValuesDialogWindowTest : public ::testing::Test {
   protected:
     ValuesDialogWindowTest()
-        : ini(dir.file("FIVELET.INI")), game(ports, random, ini, dir.path().string() + "/") {
+        : ini(dir.file("FIVELET.INI")),
+          files(ini, dir.path().string() + "/"),
+          game(ports, random, files.settings, files.highScores) {
         settings::WriteAllDefaults(ini, ports);
         game.OnMainWindowLoad();
     }
@@ -41,6 +44,7 @@ class ValuesDialogWindowTest : public ::testing::Test {
 
     testsupport::TempDir dir;
     std::string ini;
+    testsupport::FileStores files;
     testsupport::NullPorts ports{platform::kAnswerNo};
     uitest::FixedRandom random;
     game::Game game;

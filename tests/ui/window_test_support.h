@@ -20,8 +20,10 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "highscores/high_score_files.h"
 #include "platform/qt/card_images.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 #include "ui/panel3d.h"
@@ -88,6 +90,7 @@ class GameFolder {
     }
     std::string settingsFile() const { return dir.file("FIVELET.INI"); }
     QString settingsPath() const { return QString::fromStdString(settingsFile()); }
+    settings::SettingsFile& settings() const { return settings::SettingsFile::At(settingsFile()); }
     // Drops the key from the settings file, text and all.
     void RemoveKey(const std::string& key) {
         std::string text = dir.Read("FIVELET.INI");
@@ -100,6 +103,8 @@ class GameFolder {
     }
 
     testsupport::TempDir dir;
+    // The folder is the working one, as the program's game folder is.
+    highscores::HighScoreFiles highScores;
 };
 
 // Whether `text` holds `line` as a whole line (LF or CR LF endings).

@@ -37,9 +37,9 @@ class ZoomTest : public ::testing::Test {
         ui::zoom::Apply(100);
     }
     void Open() {
-        ui::zoom::Apply(ui::zoom::ReadStep(folder->settingsPath()));
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
-                                                  &messages, &random);
+        ui::zoom::Apply(ui::zoom::ReadStep(folder->settings()));
+        window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
+                                                  uitest::Images(), &messages, &random);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -66,14 +66,14 @@ TEST(ZoomStepTest, ReadsOnlyAStepAndElseTheClassicSize) {
     for (const auto& [text, step] : cases) {
         settings::WriteSetting(settings::kConfiguration, folder.settingsFile(), "zoom", text,
                                quiet);
-        EXPECT_EQ(ui::zoom::ReadStep(folder.settingsPath()), step) << '"' << text << '"';
+        EXPECT_EQ(ui::zoom::ReadStep(folder.settings()), step) << '"' << text << '"';
     }
 }
 
 TEST(ZoomStepTest, ReadingAMissingFileCreatesNothing) {
     testsupport::TempDir dir;
     const std::string file = dir.file("FIVELET.INI");
-    EXPECT_EQ(ui::zoom::ReadStep(QString::fromStdString(file)), 100);
+    EXPECT_EQ(ui::zoom::ReadStep(settings::SettingsFile::At(file)), 100);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
 }
 
@@ -207,14 +207,15 @@ TEST(ZoomBevelTest, PanelBevelsGrowWithTheStep) {
 
 TEST(ZoomFirstStartTest, WritesExactlyTheDefaultsAndNoZoomKey) {
     testsupport::TempDir dir;
-    const QString file = QString::fromStdString(dir.file("FIVELET.INI"));
+    settings::SettingsFile& file = settings::SettingsFile::At(dir.file("FIVELET.INI"));
+    highscores::HighScoreFiles highScores(dir.path().string() + "/");
     testsupport::ScriptedMessageBox messages;
     // As the program starts: the step, the start-up window, the main window.
     ui::zoom::Apply(ui::zoom::ReadStep(file));
     { ui::SplashWindow splash(file, messages, uitest::Images()); }
     uitest::SeededRandom random;
     {
-        ui::MainWindow window(file, uitest::Images(), &messages, &random);
+        ui::MainWindow window(file, highScores, uitest::Images(), &messages, &random);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

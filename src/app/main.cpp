@@ -2,21 +2,27 @@
 #include <QFile>
 #include <QIcon>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
+#include "app/game_folder.h"
 #include "app/installed_data.h"
+#include "highscores/high_score_files.h"
 #include "highscores/highscores.h"
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
-#include "platform/qt/game_folder.h"
 #include "platform/qt/qt_message_box.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 #include "ui/zoom.h"
 
+// Where the program starts: the only place that knows where its files are.
+// It lays out the game folder and works in it, builds the settings file and
+// the high-score files and hands them to the windows.
 int main(int argc, char** argv) {
     app::PrepareForCommandLine(argc, argv);
     QApplication app(argc, argv);
@@ -37,26 +43,28 @@ int main(int argc, char** argv) {
 
     platform::QtMessageBox messages(nullptr, [] { return ui::layout::ZoomPercent() / 100.0; });
     QString error;
-    if (!platform::PrepareGameFolder(&error, app::InstalledDataFolders())) {
+    if (!app::PrepareGameFolder(&error, app::InstalledDataFolders())) {
         // The game still runs; its files are then looked for where it was started.
         messages.MessageBox(error.toStdString(), "Fivelet", platform::kStyleExclamation);
     }
-    const QString settingsFile = platform::SettingsFilePath();
+    const std::string settingsPath = QFile::encodeName(app::SettingsFilePath()).toStdString();
     // Saves cut short by a crash or a kill leave their temporary files behind.
-    settings::RemoveStaleTempFiles(QFile::encodeName(settingsFile).toStdString());
-    highscores::RemoveStaleTempFiles(
-        QFile::encodeName(platform::GameFolderPath() + u'/').toStdString());
+    settings::RemoveStaleTempFiles(settingsPath);
+    highscores::RemoveStaleTempFiles();
+    settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
+    highscores::HighScoreFiles highScores;  // in the game folder, the working one
+
     // Every window, the start-up one included, opens at the step last chosen.
-    ui::zoom::Apply(ui::zoom::ReadStep(settingsFile));
+    ui::zoom::Apply(ui::zoom::ReadStep(settings));
 
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
     std::unique_ptr<ui::MainWindow> mainWindow;
-    auto* splash = new ui::SplashWindow(settingsFile, messages, images);
+    auto* splash = new ui::SplashWindow(settings, messages, images);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
-        mainWindow = std::make_unique<ui::MainWindow>(settingsFile, images);
+        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
         mainWindow->show();
     });
     splash->show();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace app {
 
 // <user configuration folder>/FIVELET.INI; the folder is created when missing.
 QString SettingsFilePath();
@@ -19,4 +19,4 @@ QString GameFolderPath();
 // when `error` is given, a text for the player.
 bool PrepareGameFolder(QString* error = nullptr, const QStringList& dataFolders = {});
 
-}  // namespace platform
+}  // namespace app

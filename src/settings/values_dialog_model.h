@@ -2,16 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <string_view>
 
-#include "highscores/highscores.h"
 #include "platform/message_box.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 
-namespace game {
-
-class Game;
+namespace settings {
 
 // The highest number of draws per deal the dialog accepts. With n draws a
 // deal can use 5 + 5n cards, so 9 keeps every hand inside one deck.
@@ -22,25 +20,15 @@ inline constexpr int kMaxValue = 999;
 inline constexpr char kInvalidValue[] = "Invalid value";
 inline constexpr char kMidgameLock[] = "Values cannot be changed midgame!";
 
-// The number at the start of a box's text: blanks skipped, an optional sign,
-// digits with an optional decimal point and exponent; reading stops at the
-// first character that does not fit. Empty or non-numeric text gives 0.
-double ReadBoxNumber(std::string_view text);
-
-// Nearest integer, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14),
-// held within 32 bits.
-int32_t RoundHalfEven(double v);
-
 // The values dialog without its window: the 23 box texts, their enabled
 // flags and the status line, and the handlers the window's controls call.
 // Boxes are 1-based like the table they edit.
 class ValuesDialogModel {
   public:
-    ValuesDialogModel(settings::ValueTable& valueTable, const int& filledCount,
-                      highscores::HighScoreTables& highScoreTables, std::string settingsFileName,
-                      std::string appDir, platform::MessageBoxPort& messages);
-    // Works on the game's own table, sheet and high scores.
-    ValuesDialogModel(Game& game, platform::MessageBoxPort& messages);
+    // Edits `valueTable` in place, locked while `filledCount` is not 0; stores
+    // the values in `store`; `clearHighScores` clears the three tables.
+    ValuesDialogModel(ValueTable& valueTable, const int& filledCount, SettingsStore& store,
+                      std::function<void()> clearHighScores, platform::MessageBoxPort& messages);
 
     // Fills every box from the table and locks the boxes while a game has a
     // filled box.
@@ -60,24 +48,23 @@ class ValuesDialogModel {
     bool boxEnabled(int index) const { return boxEnabled_[index]; }
     const std::string& messbox() const { return messbox_; }
     int valuesChanged() const { return valuesChanged_; }
-    const settings::ValueTable& previousValues() const { return previousValues_; }
+    const ValueTable& previousValues() const { return previousValues_; }
 
     // The highest value box `index` accepts.
     static int UpperLimit(int index);
 
   private:
-    settings::ValueTable& valueTable_;
+    ValueTable& valueTable_;
     const int& filledCount_;
-    highscores::HighScoreTables& highScoreTables_;
-    std::string settingsFileName_;
-    std::string appDir_;
+    SettingsStore& store_;
+    std::function<void()> clearHighScores_;
     platform::MessageBoxPort& messages_;
 
-    std::array<std::string, settings::kValueCount + 1> boxText_{};
-    std::array<bool, settings::kValueCount + 1> boxEnabled_{};
+    std::array<std::string, kValueCount + 1> boxText_{};
+    std::array<bool, kValueCount + 1> boxEnabled_{};
     std::string messbox_;
-    settings::ValueTable previousValues_;
+    ValueTable previousValues_;
     int valuesChanged_ = 0;
 };
 
-}  // namespace game
+}  // namespace settings

@@ -1,4 +1,4 @@
-#include "game/values_dialog.h"
+#include "settings/values_dialog_model.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "highscores/highscores.h"
+#include "settings/box_number.h"
+#include "settings/settings_file.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using game::ValuesDialogModel;
+using settings::ValuesDialogModel;
 
 // Answers No unless a test says otherwise.
 struct ScriptedMessages : testsupport::ScriptedMessageBox {
@@ -48,7 +51,9 @@ class ValuesDialogTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     ValuesDialogModel Open() {
-        ValuesDialogModel model(table, filledCount, tables, iniFile, appDir, messages);
+        ValuesDialogModel model(
+            table, filledCount, settings::SettingsFile::At(iniFile),
+            [this] { highscores::ClearHighScoreFiles(tables, messages, appDir); }, messages);
         model.OnValuesDialogPaint();
         return model;
     }
@@ -89,9 +94,9 @@ TEST(ReadBoxNumber, ReadsTheNumberAtTheStartOfTheText) {
         {"- 5", -5},    {"0x10", 0}, {"1,5", 1},    {"\t8", 8},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(game::ReadBoxNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(settings::ReadBoxNumber(c.text), c.value) << '"' << c.text << '"';
     }
-    EXPECT_TRUE(std::isinf(game::ReadBoxNumber("1e400")));
+    EXPECT_TRUE(std::isinf(settings::ReadBoxNumber("1e400")));
 }
 
 // A number too big or too small for a double is taken as huge or as nothing by
@@ -112,13 +117,13 @@ TEST(ReadBoxNumber, OverflowIsJudgedByTheNumbersRealSize) {
         {"1e-99999999999999999999999", false},
     };
     for (const auto& c : cases) {
-        const double v = game::ReadBoxNumber(c.text);
+        const double v = settings::ReadBoxNumber(c.text);
         if (c.huge)
             EXPECT_TRUE(std::isinf(v)) << c.text.size() << " chars: " << v;
         else
             EXPECT_LT(std::fabs(v), 1e-300) << c.text.size() << " chars: " << v;
     }
-    EXPECT_LT(game::ReadBoxNumber("-1" + zeros), 0);
+    EXPECT_LT(settings::ReadBoxNumber("-1" + zeros), 0);
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
@@ -139,7 +144,7 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
         {1e12, std::numeric_limits<int32_t>::max()},
         {-1e12, std::numeric_limits<int32_t>::min()},
     };
-    for (const auto& c : cases) EXPECT_EQ(game::RoundHalfEven(c.v), c.rounded) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(settings::RoundHalfEven(c.v), c.rounded) << c.v;
 }
 
 TEST_F(ValuesDialogTest, OpensWithTheConfirmedValuesEditable) {

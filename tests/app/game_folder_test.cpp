@@ -1,4 +1,4 @@
-#include "platform/qt/game_folder.h"
+#include "app/game_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +63,9 @@ QByteArray ClearedFile() {
 }
 
 TEST_F(GameFolderTest, FirstStartLaysOutTheFolderAndWorksInIt) {
-    EXPECT_EQ(platform::GameFolderPath(), folder());
+    EXPECT_EQ(app::GameFolderPath(), folder());
     QString error;
-    ASSERT_TRUE(platform::PrepareGameFolder(&error)) << error.toStdString();
+    ASSERT_TRUE(app::PrepareGameFolder(&error)) << error.toStdString();
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder()).canonicalPath());
 
     for (const char* name : {"deal.wav", "yes.wav", "no.wav", "fivelet.hlp"}) {
@@ -82,7 +82,7 @@ TEST_F(GameFolderTest, FirstStartLaysOutTheFolderAndWorksInIt) {
         EXPECT_EQ(bytes, ClearedFile()) << name;
     }
 
-    const QString ini = platform::SettingsFilePath();
+    const QString ini = app::SettingsFilePath();
     EXPECT_EQ(ini, home_.filePath(QStringLiteral("config/FIVELET.INI")));
     EXPECT_TRUE(QFileInfo(QFileInfo(ini).path()).isDir());
 }
@@ -97,8 +97,8 @@ TEST_F(GameFolderTest, ExistingFilesAreNeverReplaced) {
     WriteAll(folder() + QStringLiteral("/hi2.dat"), stored);
     WriteAll(folder() + QStringLiteral("/deal.wav"), "my own sound");
 
-    ASSERT_TRUE(platform::PrepareGameFolder());
-    ASSERT_TRUE(platform::PrepareGameFolder());  // and again, on the next start
+    ASSERT_TRUE(app::PrepareGameFolder());
+    ASSERT_TRUE(app::PrepareGameFolder());  // and again, on the next start
 
     EXPECT_EQ(ReadAll(folder() + QStringLiteral("/hi2.dat")), stored);
     EXPECT_EQ(ReadAll(folder() + QStringLiteral("/deal.wav")), QByteArray("my own sound"));
@@ -109,9 +109,9 @@ TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReported) {
     // A plain file where the data folder should be.
     WriteAll(dataHome(), "in the way");
     QString error;
-    EXPECT_FALSE(platform::PrepareGameFolder(&error));
+    EXPECT_FALSE(app::PrepareGameFolder(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("fivelet"))) << error.toStdString();
-    EXPECT_FALSE(platform::PrepareGameFolder());  // no text asked for: still no crash
+    EXPECT_FALSE(app::PrepareGameFolder());  // no text asked for: still no crash
 }
 
 TEST_F(GameFolderTest, ShippedFilesComeFromTheFirstDataFolderThatHoldsThem) {
@@ -126,8 +126,8 @@ TEST_F(GameFolderTest, ShippedFilesComeFromTheFirstDataFolderThatHoldsThem) {
     ASSERT_TRUE(QDir().mkpath(first + QStringLiteral("/no.wav")));  // a folder, not a file
 
     QString error;
-    ASSERT_TRUE(platform::PrepareGameFolder(
-        &error, {home_.filePath(QStringLiteral("nowhere")), first, second}))
+    ASSERT_TRUE(
+        app::PrepareGameFolder(&error, {home_.filePath(QStringLiteral("nowhere")), first, second}))
         << error.toStdString();
 
     EXPECT_EQ(ReadAll(folder() + QStringLiteral("/fivelet.hlp")), QByteArray("installed help"));

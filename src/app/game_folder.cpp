@@ -1,4 +1,4 @@
-#include "platform/qt/game_folder.h"
+#include "app/game_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 
 #include "highscores/highscores.h"
 
-namespace platform {
+namespace app {
 namespace {
 
 // The files built into the program that belong in the game folder.
@@ -65,9 +65,7 @@ bool PrepareGameFolder(QString* error, const QStringList& dataFolders) {
                 problems << problem;
             }
         }
-        highscores::HighScoreTable cleared;
-        for (int i = 1; i <= 10; ++i) cleared[i] = highscores::ClearedEntry();
-        const std::string text = highscores::FormatHighScoreFile(cleared);
+        const std::string text = highscores::FormatHighScoreFile(highscores::ClearedTable());
         const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
         for (int columns = 1; columns <= 3; ++columns) {
             const QString name = QString::fromStdString(highscores::HighScoreFileName(columns));
@@ -84,4 +82,4 @@ bool PrepareGameFolder(QString* error, const QStringList& dataFolders) {
     return problems.isEmpty();
 }
 
-}  // namespace platform
+}  // namespace app

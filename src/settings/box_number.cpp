@@ -1,23 +1,18 @@
-#include "game/values_dialog.h"
+#include "settings/box_number.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
-#include <utility>
 
-#include "game/game.h"
-
-namespace game {
+namespace settings {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr char kChangedQuestion[] =
-    "              Values Changed   !!!!!\nDo you wish to clear all the High Score Tables?";
 
 // The power of ten of the first nonzero digit of a number in the C form
 // ("123.4e5" gives 7, "0.00123" gives -3). Only the sign matters to the caller,
@@ -130,70 +125,4 @@ int32_t RoundHalfEven(double v) {
     return static_cast<int32_t>(whole);
 }
 
-ValuesDialogModel::ValuesDialogModel(settings::ValueTable& valueTable, const int& filledCount,
-                                     highscores::HighScoreTables& highScoreTables,
-                                     std::string settingsFileName, std::string appDir,
-                                     platform::MessageBoxPort& messages)
-    : valueTable_(valueTable),
-      filledCount_(filledCount),
-      highScoreTables_(highScoreTables),
-      settingsFileName_(std::move(settingsFileName)),
-      appDir_(std::move(appDir)),
-      messages_(messages) {}
-
-ValuesDialogModel::ValuesDialogModel(Game& game, platform::MessageBoxPort& messages)
-    : ValuesDialogModel(game.valueTable_, game.sheet_.filledCount(), game.highScoreTables_,
-                        game.settingsFileName_, game.appDir_, messages) {}
-
-int ValuesDialogModel::UpperLimit(int index) {
-    return index == settings::kDraws ? kMaxDraws : kMaxValue;
-}
-
-void ValuesDialogModel::OnValuesDialogPaint() {
-    for (int i = 1; i <= settings::kValueCount; ++i) {
-        SetBoxText(i, std::to_string(valueTable_[i]));
-    }
-    bool unlocked = filledCount_ == 0;
-    for (int i = 1; i <= settings::kValueCount; ++i) boxEnabled_[i] = unlocked;
-    messbox_ = unlocked ? "" : kMidgameLock;
-}
-
-void ValuesDialogModel::SetBoxText(int index, const std::string& text) {
-    if (boxText_[index] == text) return;
-    boxText_[index] = text;
-    OnValueBoxChange(index);
-}
-
-void ValuesDialogModel::OnValueBoxChange(int index) {
-    double v = ReadBoxNumber(boxText_[index]);
-    int lower = index == settings::kDraws ? 1 : 0;
-    if (v < lower || v > UpperLimit(index)) {
-        // Back to the confirmed value, not the text before the keystroke.
-        SetBoxText(index, std::to_string(valueTable_[index]));
-        messbox_ = kInvalidValue;
-    } else {
-        messbox_.clear();
-    }
-}
-
-void ValuesDialogModel::OnValuesOkClick() {
-    previousValues_ = valueTable_;
-    for (int i = 1; i <= settings::kValueCount; ++i) {
-        valueTable_[i] = RoundHalfEven(ReadBoxNumber(boxText_[i]));
-    }
-    for (int i = 1; i <= settings::kValueCount; ++i) {
-        settings::WriteSetting(settings::kValues, settingsFileName_, settings::ValueKey(i),
-                               settings::SignedText(valueTable_[i]), messages_);
-    }
-    valuesChanged_ = 0;
-    for (int i = 1; i <= settings::kValueCount; ++i) {
-        if (valueTable_[i] != previousValues_[i]) valuesChanged_ = 1;
-    }
-    if (valuesChanged_ == 1 &&
-        messages_.MessageBox(kChangedQuestion, "Fivelet", platform::kStyleYesNo) ==
-            platform::kAnswerYes) {
-        highscores::ClearHighScoreFiles(highScoreTables_, messages_, appDir_);
-    }
-}
-
-}  // namespace game
+}  // namespace settings
