@@ -202,14 +202,14 @@ void HintMark::paintEvent(QPaintEvent*) {
 
 CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
                  std::array<QWidget*, 6> cards, std::array<QWidget*, 40> boxes,
-                 const QString& settingsFile, platform::MessageBoxPort& messages)
+                 settings::SettingsStore& settings, platform::MessageBoxPort& messages)
     : QObject(mainWindow),
       mainWindow_(mainWindow),
       game_(game),
       ports_(ports),
       cards_(cards),
       boxes_(boxes),
-      settingsFile_(settingsFile),
+      settings_(settings),
       messages_(messages) {
     QFile file(QStringLiteral(":/coach/coach.table"));
     std::vector<uint8_t> bytes;
@@ -304,7 +304,7 @@ void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
 }
 
 void CoachUi::showCoachWindow() {
-    if (!window_) window_ = new CoachWindow(*this, settingsFile_, messages_, mainWindow_);
+    if (!window_) window_ = new CoachWindow(*this, settings_, messages_, mainWindow_);
     window_->setDemoRunning(demoRunning());
     window_->show();
     window_->raise();
@@ -323,15 +323,14 @@ void CoachUi::showCoachWindow() {
 
 void CoachUi::newDemoGame() {
     demoGame_.reset();
-    const QString settings = demoDir_->filePath(QStringLiteral("FIVELET.INI"));
-    QFile::remove(settings);
-    QFile::copy(settingsFile_, settings);
-    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
-    settings::WriteSetting(settings::kConfiguration, settings.toStdString(), "name", "Coach",
-                           messages_);
+    demoSettings_ = std::make_unique<settings::MemorySettings>();
+    settings::CopyGameSettings(settings_, *demoSettings_);
+    settings::WriteSetting(settings::kConfiguration, *demoSettings_, "name", "Coach", messages_);
+    demoHighScores_ = std::make_unique<highscores::HighScoreFiles>(
+        QFile::encodeName(demoDir_->path() + QLatin1Char('/')).toStdString());
     if (!demoRandom_) demoRandom_ = std::make_unique<game::ClockRandom>();
-    demoGame_ = std::make_unique<game::Game>(ports_, *demoRandom_, settings.toStdString(),
-                                             (demoDir_->path() + QLatin1Char('/')).toStdString());
+    demoGame_ =
+        std::make_unique<game::Game>(ports_, *demoRandom_, *demoSettings_, *demoHighScores_);
     demoGame_->OnMainWindowLoad();
     demoGame_->OnMainWindowPaint();
 }
@@ -424,9 +423,9 @@ bool CoachUi::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- CoachWindow ------------------------------------------------------------------
 
-CoachWindow::CoachWindow(CoachUi& coach, const QString& settingsFile,
+CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
                          platform::MessageBoxPort& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), coach_(coach), settingsFile_(settingsFile), messages_(messages) {
+    : QWidget(parent, Qt::Window), coach_(coach), settings_(settings), messages_(messages) {
     setObjectName(QStringLiteral("coach"));
     setWindowTitle(QStringLiteral("Coach"));
     auto* column = new QVBoxLayout(this);
@@ -478,10 +477,9 @@ CoachWindow::CoachWindow(CoachUi& coach, const QString& settingsFile,
     save_->setSingleShot(true);
     connect(save_, &QTimer::timeout, this, [this] {
         const QPoint at = frameGeometry().topLeft();
-        const std::string file = settingsFile_.toStdString();
-        settings::WriteSetting(settings::kConfiguration, file, kLeftKey, std::to_string(at.x()),
-                               messages_);
-        settings::WriteSetting(settings::kConfiguration, file, kTopKey, std::to_string(at.y()),
+        settings::WriteSetting(settings::kConfiguration, settings_, kLeftKey,
+                               std::to_string(at.x()), messages_);
+        settings::WriteSetting(settings::kConfiguration, settings_, kTopKey, std::to_string(at.y()),
                                messages_);
     });
     resize(420, 640);
@@ -548,10 +546,10 @@ void CoachWindow::keyPressEvent(QKeyEvent* event) {
 
 void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    const std::string file = settingsFile_.toStdString();
     const std::string left =
-        settings::ReadTextSetting(settings::kConfiguration, kLeftKey, "", file);
-    const std::string top = settings::ReadTextSetting(settings::kConfiguration, kTopKey, "", file);
+        settings::ReadTextSetting(settings::kConfiguration, kLeftKey, "", settings_);
+    const std::string top =
+        settings::ReadTextSetting(settings::kConfiguration, kTopKey, "", settings_);
     placing_ = true;
     if (!left.empty() && !top.empty()) {
         QPoint at(std::atoi(left.c_str()), std::atoi(top.c_str()));

@@ -13,6 +13,9 @@
 #include <thread>
 
 #include "coach/coach.h"
+#include "highscores/high_score_files.h"
+#include "settings/memory_settings.h"
+#include "settings/settings_store.h"
 
 class QLabel;
 class QPushButton;
@@ -96,7 +99,7 @@ class CoachUi : public QObject {
   public:
     CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
             std::array<QWidget*, 6> cards, std::array<QWidget*, 40> boxes,
-            const QString& settingsFile, platform::MessageBoxPort& messages);
+            settings::SettingsStore& settings, platform::MessageBoxPort& messages);
     ~CoachUi() override;
 
     void hint();
@@ -135,7 +138,7 @@ class CoachUi : public QObject {
     game::Ports& ports_;
     std::array<QWidget*, 6> cards_;
     std::array<QWidget*, 40> boxes_;
-    QString settingsFile_;
+    settings::SettingsStore& settings_;
     platform::MessageBoxPort& messages_;
 
     std::unique_ptr<coach::Coach> coach_;
@@ -150,6 +153,8 @@ class CoachUi : public QObject {
 
     std::unique_ptr<QTemporaryDir> demoDir_;
     std::unique_ptr<game::RandomSource> demoRandom_;
+    std::unique_ptr<settings::MemorySettings> demoSettings_;
+    std::unique_ptr<highscores::HighScoreFiles> demoHighScores_;
     std::unique_ptr<game::Game> demoGame_;
     QTimer* demoTimer_ = nullptr;
     bool demoWaiting_ = false;  // for the coach's answer
@@ -161,8 +166,8 @@ class CoachWindow : public QWidget {
     Q_OBJECT
 
   public:
-    CoachWindow(CoachUi& coach, const QString& settingsFile, platform::MessageBoxPort& messages,
-                QWidget* parent);
+    CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
+                platform::MessageBoxPort& messages, QWidget* parent);
 
     void showAdvice(const std::optional<coach::Situation>& situation,
                     const std::optional<coach::Advice>& advice, bool complete);
@@ -178,7 +183,7 @@ class CoachWindow : public QWidget {
 
   private:
     CoachUi& coach_;
-    QString settingsFile_;
+    settings::SettingsStore& settings_;
     platform::MessageBoxPort& messages_;
     QLabel* status_ = nullptr;
     QTableWidget* holds_ = nullptr;

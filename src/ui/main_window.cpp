@@ -169,7 +169,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
     buildTable(images);
-    buildCoach(settingsFile);
+    buildCoach(settings);
     buildMenus();
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
@@ -355,12 +355,12 @@ void MainWindow::buildMenus() {
     connect(help, &QAction::triggered, this, [this] { handle([this] { game_->OnHelpClick(); }); });
 }
 
-void MainWindow::buildCoach(const QString& settingsFile) {
+void MainWindow::buildCoach(settings::SettingsStore& settings) {
     std::array<QWidget*, 6> cards{};
     std::array<QWidget*, 40> boxes{};
     for (int p = 1; p <= 5; ++p) cards[p] = cards_[p];
     for (int b = 1; b <= game::kBoxCount; ++b) boxes[b] = boxes_[b];
-    coach_ = new CoachUi(this, *game_, static_cast<game::Ports&>(*this), cards, boxes, settingsFile,
+    coach_ = new CoachUi(this, *game_, static_cast<game::Ports&>(*this), cards, boxes, settings,
                          *messages_);
     connect(coach_, &CoachUi::shownGameChanged, this, [this] { mirror(); });
 }

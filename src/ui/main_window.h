@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow, private game::Ports {
 
     void buildTable(platform::CardImages& images);
     void buildMenus();
-    void buildCoach(const QString& settingsFile);
+    void buildCoach(settings::SettingsStore& settings);
     void placeWindow();
 
     // Runs a game handler, then shows the state it left behind.

@@ -21,8 +21,8 @@ class CoachWindowTest : public ::testing::Test {
     void SetUp() override {
         folder = std::make_unique<uitest::GameFolder>(
             uitest::Config{{"name", "Ann"}, {"dealspeed", " 5"}});
-        window = std::make_unique<ui::MainWindow>(folder->settingsPath(), uitest::Images(),
-                                                  &messages, &random);
+        window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
+                                                  uitest::Images(), &messages, &random);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
