@@ -12,7 +12,9 @@
 
 #include "game/game.h"
 #include "platform/qt/card_images.h"
+#include "highscores/high_score_files.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -40,8 +42,9 @@ void BM_DealAtSpeed(benchmark::State& state) {
     }
 
     platform::CardImages images;
-    auto window =
-        std::make_unique<ui::MainWindow>(QString::fromStdString(settingsFile), images, &messages);
+    highscores::HighScoreFiles highScores;  // in the working folder
+    auto window = std::make_unique<ui::MainWindow>(settings::SettingsFile::At(settingsFile),
+                                                   highScores, images, &messages);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         state.SkipWithError("the window was never shown");
