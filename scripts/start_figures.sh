@@ -2,7 +2,9 @@
 # Prints Fivelet's start-up figures, so that builds can be compared: private
 # anonymous memory and resident memory 4 s after start, and the time from
 # exec to the first window on screen. Each is the median of several normal
-# starts (the game folder already laid out) on a private Xvfb display.
+# starts (the game folder already laid out) on a private Xvfb display. Then,
+# from the system calls (strace), how often the settings file is opened in a
+# normal start and rewritten in a first start.
 #
 #   scripts/start_figures.sh [path/to/fivelet]     (default: build/fivelet)
 #   FIVELET_RUNS=9 scripts/start_figures.sh        (default: 5 runs)
@@ -16,6 +18,7 @@ runs="${FIVELET_RUNS:-5}"
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v xdotool >/dev/null || missing+=(xdotool)
+command -v strace >/dev/null || missing+=(strace)
 if [ ${#missing[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -102,3 +105,30 @@ echo "Fivelet start-up figures: $bin, median of $runs normal starts under Xvfb"
 printf '  %-34s %s\n' "private anonymous memory (4 s)" "$(mb "$(printf '%s\n' "${anon_kb[@]}" | median)")"
 printf '  %-34s %s\n' "resident memory (4 s)" "$(mb "$(printf '%s\n' "${rss_kb[@]}" | median)")"
 printf '  %-34s %s ms\n' "exec to first window" "$(printf '%s\n' "${window_ms[@]}" | median)"
+
+# The settings file: opened once in a normal start (read once, then kept),
+# replaced once in a first start (all 28 defaults in one write). Each start
+# runs under strace until its main window has been up for a second.
+traced_start() {
+    local log=$1
+    strace -f -qq -e trace=openat,open,rename,renameat,renameat2,fsync -o "$log" "$bin" \
+        >/dev/null 2>&1 &
+    local tracer=$!
+    local deadline=$(($(now_ns) + 15000000000))
+    # The main window's title; the start-up window has none to speak of.
+    until xdotool search --onlyvisible --name "Fivelet V" >/dev/null 2>&1; do
+        [ "$(now_ns)" -gt "$deadline" ] && break
+        sleep 0.05
+    done
+    sleep 1
+    pkill -P "$tracer" 2>/dev/null || true
+    wait "$tracer" 2>/dev/null || true
+}
+ini="$XDG_CONFIG_HOME/FIVELET.INI"
+traced_start "$home/normal.log"
+opens=$(grep -cE "open(at)?\(.*\"$ini\"" "$home/normal.log" || true)
+rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+traced_start "$home/first.log"
+rewrites=$(grep -cE "rename(at2?)?\(.*\"$ini\"\)" "$home/first.log" || true)
+printf '  %-34s %s\n' "settings-file opens, normal start" "$opens"
+printf '  %-34s %s\n' "settings rewrites, first start" "$rewrites"
