@@ -1,8 +1,10 @@
 #include "ui/play_aids.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
@@ -67,12 +69,20 @@ PlayAids::PlayAids(const Controls& controls, game::Game& game, Run run, QObject*
         focusDeal();
     });
     setMenuShortcuts();
+
+    // Walking the menu bar from the keyboard, the arrows, Return and Space
+    // are the menu bar's.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const bool inMenuBar = qobject_cast<QMenuBar*>(now) != nullptr;
+        for (QShortcut* key : keys_) key->setEnabled(!inMenuBar);
+    });
 }
 
 void PlayAids::addKey(int key, std::function<void()> action) {
     auto* shortcut = new QShortcut(QKeySequence(key), controls_.window);
     // Held down, a key would repeat its action: one press, one action.
     shortcut->setAutoRepeat(false);
+    keys_.push_back(shortcut);
     connect(shortcut, &QShortcut::activated, this, std::move(action));
 }
 

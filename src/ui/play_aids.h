@@ -4,8 +4,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QPushButton;
+class QShortcut;
 class QWidget;
 
 namespace game {
@@ -72,6 +74,7 @@ class PlayAids : public QObject {
     Controls controls_;
     game::Game& game_;
     Run run_;
+    std::vector<QShortcut*> keys_;
     int hovered_ = 0;
     int cursor_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -143,8 +144,10 @@ TEST_F(PlayAidsTest, HoveringAnOpenBoxPreviewsItsScoreInGreyAndLeavingClearsIt) 
     Open();
     Hover(box(13));
     EXPECT_EQ(box(13)->preview(), QString()) << "no hand on the table yet";
+    Key(Qt::Key_Space);
+    EXPECT_EQ(box(13)->preview(), QString::number(game().ScoreForBox(13)))
+        << "dealt under the resting mouse";
 
-    Click(deal());
     const int scoring = BoxScoring(false);
     const int zero = BoxScoring(true);
     ASSERT_NE(scoring, 0);
@@ -321,6 +324,21 @@ TEST_F(PlayAidsTest, FocusReturnsToDealAfterAMouseEntryAndEscapeDropsTheCursor) 
     Click(box(12));
     EXPECT_EQ(window->focusWidget(), deal());
     EXPECT_EQ(CursorBox(), 0) << "any entry ends the cursor";
+}
+
+TEST_F(PlayAidsTest, TheMenuBarKeepsItsKeysWhileTheKeyboardWalksIt) {
+    Open();
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(CursorBox(), 1);
+    window->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_1);
+    EXPECT_EQ(CursorBox(), 1);
+    EXPECT_NE(card(1)->face(), 0);
+    window->centralWidget()->setFocus();  // out of the menu bar
+    Key(Qt::Key_Down);
+    EXPECT_EQ(CursorBox(), 2);
 }
 
 TEST_F(PlayAidsTest, MenuShortcutsStandBesideUnchangedCaptions) {
