@@ -10,9 +10,10 @@ namespace ui {
 // 1.6 s, Medium about 0.6 s and Flying about 40 ms.
 inline constexpr std::chrono::microseconds kDealFrameHold{4000};
 
-// Keeps the picture just drawn on screen for kDealFrameHold. It waits in
-// place: no timer runs and no event is taken meanwhile, so the deal stays
-// one handler from the click to the last card.
+// Keeps the picture just drawn on screen until kDealFrameHold has passed
+// since the one before. It waits in place: no timer runs and no event is
+// taken meanwhile, so the deal stays one handler from the click to the last
+// card.
 void HoldDealFrame();
 
 }  // namespace ui
