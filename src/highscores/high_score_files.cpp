@@ -4,21 +4,21 @@
 
 namespace highscores {
 
-HighScoreFiles::HighScoreFiles(std::string appDir) : appDir_(std::move(appDir)) {}
+HighScoreFiles::HighScoreFiles(std::string folder) : folder_(std::move(folder)) {}
 
-void HighScoreFiles::Reload() { LoadHighScoreTables(tables_, appDir_); }
+void HighScoreFiles::Reload() { LoadHighScoreTables(tables_, folder_); }
 
 InsertResult HighScoreFiles::Insert(int columns, const HighScoreEntry& entry,
                                     platform::MessageBoxPort& messages) {
-    return InsertHighScore(tables_, columns, entry, messages, appDir_);
+    return InsertHighScore(tables_, columns, entry, messages, folder_);
 }
 
 bool HighScoreFiles::Save(int columns, platform::MessageBoxPort& messages) {
-    return SaveHighScoreTable(tables_, columns, messages, appDir_);
+    return SaveHighScoreTable(tables_, columns, messages, folder_);
 }
 
 bool HighScoreFiles::Clear(platform::MessageBoxPort& messages) {
-    return ClearHighScoreFiles(tables_, messages, appDir_);
+    return ClearHighScoreFiles(tables_, messages, folder_);
 }
 
 }  // namespace highscores

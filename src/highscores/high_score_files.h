@@ -10,9 +10,9 @@ namespace highscores {
 // prefix (a folder name ending in '/', or empty for the working folder).
 class HighScoreFiles : public HighScores {
   public:
-    explicit HighScoreFiles(std::string appDir = "");
+    explicit HighScoreFiles(std::string folder = "");
 
-    const std::string& appDir() const { return appDir_; }
+    const std::string& folder() const { return folder_; }
 
     const HighScoreTables& tables() const override { return tables_; }
     void Reload() override;
@@ -22,7 +22,7 @@ class HighScoreFiles : public HighScores {
     bool Clear(platform::MessageBoxPort& messages) override;
 
   private:
-    std::string appDir_;
+    std::string folder_;
     HighScoreTables tables_;
 };
 

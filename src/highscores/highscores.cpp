@@ -119,9 +119,9 @@ void TellNotSaved(int columns, const std::string& reason, platform::MessageBoxPo
 }
 
 bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPort& messages,
-                const std::string& appDir) {
+                const std::string& folder) {
     std::string reason;
-    if (platform::WriteFileAtomically(HighScoreFileName(columns, appDir),
+    if (platform::WriteFileAtomically(HighScoreFileName(columns, folder),
                                       FormatHighScoreFile(table), &reason))
         return true;
     TellNotSaved(columns, reason, messages);
@@ -142,8 +142,8 @@ HighScoreTables::HighScoreTables() {
     for (int c = 1; c <= 3; ++c) tables_[c] = ClearedTable();
 }
 
-std::string HighScoreFileName(int columns, const std::string& appDir) {
-    return appDir + BaseName(columns);
+std::string HighScoreFileName(int columns, const std::string& folder) {
+    return folder + BaseName(columns);
 }
 
 long long ScoreValue(const std::string& score) {
@@ -199,19 +199,19 @@ bool EnterScore(HighScoreTable& t, const HighScoreEntry& entry) {
     return true;
 }
 
-void LoadHighScoreTables(HighScoreTables& tables, const std::string& appDir) {
+void LoadHighScoreTables(HighScoreTables& tables, const std::string& folder) {
     for (int c = 1; c <= 3; ++c) {
         std::string bytes;
-        if (!platform::ReadWholeFile(HighScoreFileName(c, appDir), bytes)) bytes.clear();
+        if (!platform::ReadWholeFile(HighScoreFileName(c, folder), bytes)) bytes.clear();
         tables[c] = ParseHighScoreFile(bytes);
         for (const HighScoreEntry& e : tables.unsaved(c)) EnterScore(tables[c], e);
     }
 }
 
 InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighScoreEntry& entry,
-                             platform::MessageBoxPort& messages, const std::string& appDir) {
+                             platform::MessageBoxPort& messages, const std::string& folder) {
     if (columns < 1 || columns > 3) return InsertResult::kNotEntered;
-    const std::string path = HighScoreFileName(columns, appDir);
+    const std::string path = HighScoreFileName(columns, folder);
     std::string reason;
     {
         // Reload, enter and save as one step against other copies of the game;
@@ -234,17 +234,17 @@ InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighSco
 }
 
 bool SaveHighScoreTable(const HighScoreTables& tables, int columns,
-                        platform::MessageBoxPort& messages, const std::string& appDir) {
+                        platform::MessageBoxPort& messages, const std::string& folder) {
     if (columns < 1 || columns > 3) return false;
-    return WriteTable(tables[columns], columns, messages, appDir);
+    return WriteTable(tables[columns], columns, messages, folder);
 }
 
 bool ClearHighScoreFiles(HighScoreTables& tables, platform::MessageBoxPort& messages,
-                         const std::string& appDir) {
+                         const std::string& folder) {
     bool allWritten = true;
     const HighScoreTable cleared = ClearedTable();
     for (int c = 1; c <= 3; ++c) {
-        if (!WriteTable(cleared, c, messages, appDir)) allWritten = false;
+        if (!WriteTable(cleared, c, messages, folder)) allWritten = false;
         tables[c] = cleared;
         // Scores made under other values are not worth keeping for a later save.
         tables.unsaved(c).clear();
@@ -252,10 +252,10 @@ bool ClearHighScoreFiles(HighScoreTables& tables, platform::MessageBoxPort& mess
     return allWritten;
 }
 
-int RemoveStaleTempFiles(const std::string& appDir) {
+int RemoveStaleTempFiles(const std::string& folder) {
     int removed = 0;
     for (int c = 1; c <= 3; ++c)
-        removed += platform::RemoveStaleTempFiles(HighScoreFileName(c, appDir));
+        removed += platform::RemoveStaleTempFiles(HighScoreFileName(c, folder));
     return removed;
 }
 

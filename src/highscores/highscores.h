@@ -42,8 +42,9 @@ class HighScoreTables {
     std::array<std::vector<HighScoreEntry>, 4> unsaved_{};
 };
 
-// "hi1.dat", "hi2.dat", "hi.dat", prefixed with appDir.
-std::string HighScoreFileName(int columns, const std::string& appDir = "");
+// "hi1.dat", "hi2.dat", "hi.dat", prefixed with `folder` (a name ending in
+// '/', or empty for the working folder).
+std::string HighScoreFileName(int columns, const std::string& folder = "");
 
 // The number a score text begins with, leading blanks skipped; 0 when none.
 long long ScoreValue(const std::string& score);
@@ -61,12 +62,12 @@ std::string FormatHighScoreFile(const HighScoreTable& table);
 bool EnterScore(HighScoreTable& table, const HighScoreEntry& entry);
 
 // Reads the three files; an entry that could not be saved is kept on top.
-void LoadHighScoreTables(HighScoreTables& tables, const std::string& appDir = "");
+void LoadHighScoreTables(HighScoreTables& tables, const std::string& folder = "");
 
 // Writes table `columns` atomically. On failure tells the player through
 // `messages`, keeps the table in memory and returns false.
 bool SaveHighScoreTable(const HighScoreTables& tables, int columns,
-                        platform::MessageBoxPort& messages, const std::string& appDir = "");
+                        platform::MessageBoxPort& messages, const std::string& folder = "");
 
 enum class InsertResult { kNotEntered, kSaved, kNotSaved };
 
@@ -75,14 +76,14 @@ enum class InsertResult { kNotEntered, kSaved, kNotSaved };
 // meanwhile stays. A file that cannot be read leaves the table as last loaded.
 // When the save fails the player is told, and the entry stays in the table.
 InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighScoreEntry& entry,
-                             platform::MessageBoxPort& messages, const std::string& appDir = "");
+                             platform::MessageBoxPort& messages, const std::string& folder = "");
 
 // Rewrites all three files with ten cleared entries and clears the tables.
 bool ClearHighScoreFiles(HighScoreTables& tables, platform::MessageBoxPort& messages,
-                         const std::string& appDir = "");
+                         const std::string& folder = "");
 
 // Removes what saves of the three files that were cut short left behind; for the
 // start of the program. Returns how many files went.
-int RemoveStaleTempFiles(const std::string& appDir = "");
+int RemoveStaleTempFiles(const std::string& folder = "");
 
 }  // namespace highscores
