@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "game/game.h"
 #include "ui/panel3d.h"
