@@ -219,10 +219,13 @@ void TableDescription::update(const game::Game& g) {
     for (const Total& total : totals) {
         for (int c = 1; c <= 3; ++c, ++slot) {
             const std::string& caption = total.states[c].caption;
+            // A column out of play shows its figures grey on grey: none to read.
+            const QString figure =
+                c > g.columnCount() ? QStringLiteral("not in play") : Figure(caption, "none");
             name(total.panels[c], QStringLiteral("%1, column %2, %3")
                                       .arg(QLatin1String(total.label))
                                       .arg(c)
-                                      .arg(Figure(caption, "none")));
+                                      .arg(figure));
             value(total.panels[c], totalCaptions_[slot], QString::fromStdString(caption));
         }
     }

@@ -133,9 +133,9 @@ TEST_F(AccessibilityTest, BeforeTheDealTheTableReadsAsItLooks) {
         {"box_27", "Tens, column 3, not in play"},
         {"subtotal_1", "Subtotal, column 1, 0"},
         {"needed_2", "Needed, column 2, 500"},
-        {"needed_3", "Needed, column 3, none"},
+        {"needed_3", "Needed, column 3, not in play"},
         {"total1_1", "Upper total, column 1, 0"},
-        {"total2_3", "Lower total, column 3, 0"},
+        {"total2_3", "Lower total, column 3, not in play"},
         {"player_0", "Player name Ann"},
         {"grandtot", "Grand total 0"},
     };
@@ -158,6 +158,23 @@ TEST_F(AccessibilityTest, BeforeTheDealTheTableReadsAsItLooks) {
     EXPECT_EQ(total->text(QAccessible::Value), QStringLiteral("250"));
     EXPECT_EQ(iface(QStringLiteral("needed_3"))->text(QAccessible::Value), QString());
     EXPECT_EQ(total->valueInterface(), nullptr) << "no Increase or Decrease for a score";
+}
+
+// A column out of play shows its figures grey on grey, whatever they hold
+// (a new sheet puts 750 in the third column's Needed): none is read out.
+TEST_F(AccessibilityTest, TotalsOfAColumnOutOfPlayReadAsNotInPlay) {
+    uitest::Trigger(*window, QStringLiteral("numcolumns_1"));
+    ASSERT_EQ(game().columnCount(), 1);
+    ASSERT_EQ(game().view().needed[3].caption, "750");
+    for (const char* total : {"subtotal", "needed", "bonus", "total1", "total2"}) {
+        for (int c = 2; c <= 3; ++c) {
+            const QString panel = QStringLiteral("%1_%2").arg(QLatin1String(total)).arg(c);
+            EXPECT_TRUE(nameOf(panel).endsWith(QStringLiteral(", not in play")))
+                << panel.toStdString() << ": " << nameOf(panel).toStdString();
+        }
+    }
+    EXPECT_EQ(nameOf(QStringLiteral("needed_1")), QStringLiteral("Needed, column 1, 250"));
+    EXPECT_EQ(nameOf(QStringLiteral("box_14")), QStringLiteral("Tens, column 2, not in play"));
 }
 
 TEST_F(AccessibilityTest, ADealNamesTheCardsAndWhatEachOpenBoxWouldScore) {
