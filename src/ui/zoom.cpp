@@ -81,7 +81,6 @@ void ZoomKeys::zoomTo(int percent) {
     }
     settings::WriteSetting(settings::kConfiguration, settings_, kZoomKey,
                            settings::SignedText(percent), messages_);
-    emit zoomed();
 }
 
 }  // namespace ui::zoom

@@ -44,10 +44,6 @@ class ZoomKeys : public QObject {
 
     void zoomTo(int percent);
 
-  signals:
-    // After every window has been laid out at the new step.
-    void zoomed();
-
   private:
     QWidget* window_;
     settings::SettingsStore& settings_;
