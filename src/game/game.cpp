@@ -2,9 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-
-#include "game/saturate.h"
 
 namespace game {
 

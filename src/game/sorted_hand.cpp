@@ -14,12 +14,6 @@ SortedHand SortedHand::FromCards(const std::array<int, kHandSize>& cards) {
     return FromRanksAndSuits(ranks, suits);
 }
 
-SortedHand SortedHand::FromCards(const std::array<Card, kHandSize>& cards) {
-    std::array<int, kHandSize> numbers{};
-    for (int i = 0; i < kHandSize; ++i) numbers[i] = cards[i].number();
-    return FromCards(numbers);
-}
-
 SortedHand SortedHand::FromRanksAndSuits(const Ranks& ranks, const Ranks& suits) {
     SortedHand h;
     h.ranks_ = ranks;

@@ -20,18 +20,16 @@ class SortedHand {
     SortedHand() = default;
     // The cards at positions 1..5 of the table, by number (1..52).
     static SortedHand FromCards(const std::array<int, kHandSize>& cards);
-    static SortedHand FromCards(const std::array<Card, kHandSize>& cards);
     // Ranks and suits by table position ([0] unused), sorted here.
     static SortedHand FromRanksAndSuits(const Ranks& ranks, const Ranks& suits);
 
     // i = 1..5, lowest rank first.
     int rank(int i) const { return ranks_[i]; }
     int suit(int i) const { return suits_[i]; }
-    // rank(i + 1) - rank(i), i = 1..4.
-    int gap(int i) const { return gaps_[i]; }
 
     const Ranks& ranks() const { return ranks_; }
     const Ranks& suits() const { return suits_; }
+    // gaps()[i] = rank(i + 1) - rank(i), i = 1..4.
     const Gaps& gaps() const { return gaps_; }
 
     bool operator==(const SortedHand&) const = default;
