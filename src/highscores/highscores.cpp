@@ -130,18 +130,6 @@ bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPo
 
 }  // namespace
 
-HighScoreTable ClearedTable() {
-    HighScoreTable table;
-    for (int r = 1; r <= kEntries; ++r) table[r] = ClearedEntry();
-    return table;
-}
-
-HighScoreEntry ClearedEntry() { return {"0", "Nobody", "dd/mm/yy", "hh:mm:ss"}; }
-
-HighScoreTables::HighScoreTables() {
-    for (int c = 1; c <= 3; ++c) tables_[c] = ClearedTable();
-}
-
 std::string HighScoreFileName(int columns, const std::string& folder) {
     return folder + BaseName(columns);
 }
