@@ -56,6 +56,7 @@ while IFS= read -r path; do
     name="$(basename "$path")"
     case "$path" in
     CMakeLists.txt) continue ;;
+    card_backs.svg) continue ;; # built into the program
     fivelet.6) name=fivelet.6.gz ;;
     fivelet.metainfo.xml) name=org.fivelet.fivelet.metainfo.xml ;;
     esac

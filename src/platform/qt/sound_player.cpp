@@ -1,50 +1,44 @@
 #include "platform/qt/sound_player.h"
 
 #include <QApplication>
-#include <QAudioDevice>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include "platform/qt/sound_output.h"
 
 namespace platform {
-namespace {
 
-// Looking for audio outputs on a machine without a sound server makes the
-// multimedia backend complain on the terminal; having no sound is normal for
-// this game, so those lines are dropped while we look.
-QtMessageHandler previousHandler = nullptr;
-
-void QuietAudioHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    const QLatin1String category(context.category ? context.category : "");
-    if (type != QtFatalMsg && (category.startsWith(QLatin1String("qt.multimedia")) ||
-                               text.startsWith(QLatin1String("PulseAudioService")) ||
-                               text.contains(QLatin1String("pa_context")))) {
-        return;
-    }
-    if (previousHandler != nullptr) previousHandler(type, context, text);
-}
-
-bool FindAudioOutput() {
-    previousHandler = qInstallMessageHandler(QuietAudioHandler);
-    const bool found = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(previousHandler);
-    previousHandler = nullptr;
-    return found;
-}
-
-}  // namespace
-
-SoundPlayer::SoundPlayer(std::function<void()> beep) : beep_(std::move(beep)) {
+SoundPlayer::SoundPlayer(std::function<void()> beep, const QString& module)
+    : beep_(std::move(beep)),
+      modules_(module.isEmpty() ? ModuleCandidates() : QStringList{module}) {
     if (!beep_) beep_ = [] { QApplication::beep(); };
 }
 
-bool SoundPlayer::hasAudioOutput() {
-    if (!hasOutput_) hasOutput_ = FindAudioOutput();
-    return *hasOutput_;
+SoundPlayer::~SoundPlayer() = default;
+
+QStringList SoundPlayer::ModuleCandidates() {
+    const QString name = QStringLiteral(FIVELET_SOUND_MODULE_NAME);
+    const QString program = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return {program + name,
+            QDir::cleanPath(program + QStringLiteral(FIVELET_SOUND_FROM_PROGRAM "/") + name),
+            QStringLiteral(FIVELET_INSTALLED_SOUND_DIR "/") + name};
 }
 
-SoundPlayer::~SoundPlayer() { qDeleteAll(effects_); }
+bool SoundPlayer::hasAudioOutput() {
+    if (hasOutput_) return *hasOutput_;
+    hasOutput_ = false;
+    for (const QString& module : modules_) {
+        if (!QFileInfo(module).isFile()) continue;
+        library_.setFileName(module);
+        auto create =
+            reinterpret_cast<CreateSoundOutputFunction>(library_.resolve(kCreateSoundOutputSymbol));
+        if (create == nullptr) continue;
+        output_.reset(create());
+        hasOutput_ = output_->hasDevice();
+        break;
+    }
+    return *hasOutput_;
+}
 
 void SoundPlayer::play(const QString& filePath) {
     const QFileInfo file(filePath);
@@ -53,26 +47,7 @@ void SoundPlayer::play(const QString& filePath) {
         return;
     }
     if (!hasAudioOutput()) return;
-    const QString key = file.absoluteFilePath();
-    QSoundEffect* effect = effects_.value(key);
-    if (effect == nullptr) {
-        effect = new QSoundEffect();
-        effect->setSource(QUrl::fromLocalFile(key));
-        // A file the player cannot read counts as a missing one.
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-            if (effect->status() == QSoundEffect::Error) beep_();
-        });
-        effects_.insert(key, effect);
-    }
-    if (current_ != nullptr && current_ != effect) current_->stop();
-    current_ = effect;
-    if (effect->status() == QSoundEffect::Error) {
-        beep_();
-        return;
-    }
-    // Playing it again starts it from the beginning.
-    if (effect->isPlaying()) effect->stop();
-    effect->play();
+    output_->play(file.absoluteFilePath(), beep_);
 }
 
 }  // namespace platform

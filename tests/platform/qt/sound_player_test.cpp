@@ -8,6 +8,8 @@
 
 namespace {
 
+const QString kModule = QStringLiteral(FIVELET_SOUND_MODULE);
+
 QStringList captured;
 void Capture(QtMsgType, const QMessageLogContext&, const QString& text) { captured << text; }
 
@@ -17,7 +19,7 @@ TEST(SoundPlayer, NoAudioDeviceIsQuiet) {
     captured.clear();
     const QtMessageHandler previous = qInstallMessageHandler(Capture);
     {
-        platform::SoundPlayer player([] {});
+        platform::SoundPlayer player([] {}, kModule);
         if (!player.hasAudioOutput()) {
             player.play(QStringLiteral(FIVELET_FIXTURES_DIR "/../../data/yes.wav"));
         }
@@ -28,7 +30,7 @@ TEST(SoundPlayer, NoAudioDeviceIsQuiet) {
 
 TEST(SoundPlayer, MissingFileBeepsAndAPresentOneDoesNot) {
     int beeps = 0;
-    platform::SoundPlayer player([&beeps] { ++beeps; });
+    platform::SoundPlayer player([&beeps] { ++beeps; }, kModule);
     QTemporaryDir dir;
     player.play(dir.filePath(QStringLiteral("deal.wav")));
     EXPECT_EQ(beeps, 1);
@@ -42,6 +44,17 @@ TEST(SoundPlayer, MissingFileBeepsAndAPresentOneDoesNot) {
     }
     QTest::qWait(100);  // let a real device load them
     EXPECT_EQ(beeps, 2);
+}
+
+TEST(SoundPlayer, WithoutItsModuleTheGameIsSilentButStillBeeps) {
+    int beeps = 0;
+    QTemporaryDir dir;
+    platform::SoundPlayer player([&beeps] { ++beeps; }, dir.filePath(QStringLiteral("none.so")));
+    EXPECT_FALSE(player.hasAudioOutput());
+    player.play(QStringLiteral(FIVELET_FIXTURES_DIR "/../../data/yes.wav"));
+    EXPECT_EQ(beeps, 0);
+    player.play(dir.filePath(QStringLiteral("deal.wav")));
+    EXPECT_EQ(beeps, 1) << "a missing sound file still beeps";
 }
 
 }  // namespace
