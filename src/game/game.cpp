@@ -213,6 +213,7 @@ int32_t Game::ScoreForBox(int box) const {
 
 void Game::ResetSheet() {
     sheet_.Reset(valueTable_);
+    newHighScore_.reset();
     for (int b = 1; b <= kBoxCount; ++b) {
         view_.box[b].enabled = false;
         view_.box[b].caption.clear();
@@ -327,10 +328,11 @@ void Game::OnBoxClick(int box) {
 // ---- end of game ---------------------------------------------------------------
 
 void Game::InsertHighScore() {
-    highScores_.Insert(columnCount_,
-                       {settings::SignedText(sheet_.grandTotal()), playerName_,
-                        ports_.CurrentDate(), ports_.CurrentTime()},
-                       ports_);
+    const highscores::HighScoreEntry entry{settings::SignedText(sheet_.grandTotal()), playerName_,
+                                           ports_.CurrentDate(), ports_.CurrentTime()};
+    if (highScores_.Insert(columnCount_, entry, ports_) != highscores::InsertResult::kNotEntered) {
+        newHighScore_ = entry;
+    }
 }
 
 void Game::GameOver() {

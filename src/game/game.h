@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/box_score.h"
@@ -87,6 +88,10 @@ class Game {
     int drawNumber() const { return hand_.drawNumber(); }
 
     const Sheet& sheet() const { return sheet_; }
+    // The entry the finished game put in its high-score table (saved, or kept
+    // in memory when the save failed); none when the total did not get in,
+    // and none again once a new sheet is started.
+    const std::optional<highscores::HighScoreEntry>& newHighScore() const { return newHighScore_; }
     // What the hand on the table would score in `box`.
     int32_t ScoreForBox(int box) const;
 
@@ -136,6 +141,7 @@ class Game {
 
     Sheet sheet_;
     int questionedBox_ = 0;  // the box whose question is open, 0 for none
+    std::optional<highscores::HighScoreEntry> newHighScore_;
 
     GameView view_;
 };

@@ -330,6 +330,25 @@ TEST_P(HighScoreInsert, BeatsTheTenthToGetInAndRanksBelowEqualScores) {
     ExpectOnlyGameOver();
 }
 
+// What the window lights up in the table: the entry made, and only while
+// its game is on the sheet.
+TEST_P(HighScoreInsert, TheGameNamesTheEntryItMadeUntilANewSheet) {
+    dir.Write("hi1.dat", TableBytes(TenEntries()));
+    ValueOnlyAPair(GetParam().total);
+    Start();
+    PlayOut();
+    if (GetParam().rank == 0) {
+        EXPECT_FALSE(g->newHighScore().has_value());
+    } else {
+        const highscores::HighScoreEntry made{" " + std::to_string(GetParam().total), "Ann",
+                                              "20/12/26", "14:03:00"};
+        ASSERT_TRUE(g->newHighScore().has_value());
+        EXPECT_EQ(*g->newHighScore(), made);
+    }
+    g->OnNewGameClick();
+    EXPECT_FALSE(g->newHighScore().has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Totals, HighScoreInsert,
                          ::testing::Values(InsertCase{100, 0}, InsertCase{101, 10},
                                            InsertCase{550, 6}, InsertCase{1000, 2},
