@@ -19,7 +19,7 @@ SettingsFile& SettingsFile::At(const std::string& fileName) {
     if (ec) key = fileName;
     static std::map<std::string, std::unique_ptr<SettingsFile>> files;
     auto& file = files[key];
-    if (!file) file = std::make_unique<SettingsFile>(fileName);
+    if (!file) file = std::make_unique<SettingsFile>(key);
     return *file;
 }
 
