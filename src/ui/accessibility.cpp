@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "game/game.h"
+#include "ui/box_names.h"
 #include "ui/card_picture.h"
 #include "ui/panel3d.h"
 
@@ -14,9 +15,6 @@ namespace ui::accessibility {
 
 namespace {
 
-const char* const kRowNames[] = {"Tens",     "Jacks",     "Queens", "Kings",      "Aces",
-                                 "One Pair", "Two Pairs", "Prial",  "Full House", "Run",
-                                 "Flush",    "Fivelet",   "Chance"};
 const char* const kRankNames[] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
                                   "eight", "nine", "ten",   "jack", "queen", "king"};
 const char* const kSuitNames[] = {"clubs", "diamonds", "hearts", "spades"};
@@ -183,12 +181,10 @@ void TableDescription::update(const game::Game& g) {
     }
 
     for (int b = 1; b <= game::kBoxCount; ++b) {
-        const int column = (b - 1) / game::kRowsPerColumn + 1;
-        const int row = b - game::kRowsPerColumn * (column - 1);
+        const int column = game::BoxColumn(b);
         const game::PanelState& state = g.view().box[b];
         const QString caption = QString::fromStdString(state.caption);
-        QString text =
-            QStringLiteral("%1, column %2, ").arg(QLatin1String(kRowNames[row - 1])).arg(column);
+        QString text = QStringLiteral("%1, column %2, ").arg(RowName(game::BoxRow(b))).arg(column);
         bool isNumber = false;
         caption.trimmed().toInt(&isNumber);
         if (column > g.columnCount()) {

@@ -1,0 +1,20 @@
+#include "ui/box_names.h"
+
+#include "game/box_score.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kRowNames[] = {"Tens",     "Jacks",     "Queens", "Kings",      "Aces",
+                                 "One Pair", "Two Pairs", "Prial",  "Full House", "Run",
+                                 "Flush",    "Fivelet",   "Chance"};
+
+}  // namespace
+
+QString RowName(int row) {
+    if (row < 1 || row > game::kRowsPerColumn) return {};
+    return QString::fromLatin1(kRowNames[row - 1]);
+}
+
+}  // namespace ui

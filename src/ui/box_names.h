@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The score sheet's rows as the table's labels name them: "Tens" for row 1
+// .. "Chance" for row 13; empty outside.
+QString RowName(int row);
+
+}  // namespace ui
