@@ -50,13 +50,15 @@ for file in \
     /usr/share/doc/fivelet/changelog.gz; do
     grep -qxF "$file" "$build/files.txt" || fail "$file is missing"
 done
+# The sound module sits in the package's own folder of the library folder.
+grep -qx '/usr/lib/[^/]*/fivelet/fivelet_sound\.so' "$build/files.txt" ||
+    fail "the sound module is missing"
 # Whatever is added to data/ is installed too; these are installed under
 # another name.
 while IFS= read -r path; do
     name="$(basename "$path")"
     case "$path" in
     CMakeLists.txt) continue ;;
-    card_backs.svg) continue ;; # built into the program
     fivelet.6) name=fivelet.6.gz ;;
     fivelet.metainfo.xml) name=org.fivelet.fivelet.metainfo.xml ;;
     esac

@@ -49,6 +49,13 @@ if command -v appstreamcli >/dev/null &&
 fi
 
 program="$target/usr/games/fivelet"
+# The program and its sound module find every library and symbol they need.
+for binary in "$program" "$target"/usr/lib/*/fivelet/*.so; do
+    if ldd -r "$binary" 2>&1 | grep -E 'not found|undefined symbol'; then
+        echo "try_package: $binary cannot be loaded" >&2
+        exit 1
+    fi
+done
 data="$target/usr/share/games/fivelet"
 # A mark on the installed help shows that the game folder's copy came from
 # the installed data folder, not from the copy built into the program.
