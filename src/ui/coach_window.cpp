@@ -443,12 +443,16 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
         t->setSelectionMode(QAbstractItemView::NoSelection);
         t->setFocusPolicy(Qt::NoFocus);
         t->horizontalHeader()->setStretchLastSection(true);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
         column->addWidget(t);
         return t;
     };
     holds_ = table(QStringLiteral("coach_holds"),
                    {QStringLiteral("Keep"), QStringLiteral("Expected total")});
     holds_->setColumnWidth(0, 170);
+    // Room for all eight holds without scrolling.
+    holds_->setFixedHeight(holds_->horizontalHeader()->sizeHint().height() +
+                           kShownHolds * holds_->verticalHeader()->defaultSectionSize() + 4);
     boxes_ = table(QStringLiteral("coach_boxes"),
                    {QStringLiteral("Box"), QStringLiteral("Now"), QStringLiteral("Aimed"),
                     QStringLiteral("Keep for it")});
