@@ -328,11 +328,14 @@ void Game::OnBoxClick(int box) {
 // ---- end of game ---------------------------------------------------------------
 
 void Game::InsertHighScore() {
-    const highscores::HighScoreEntry entry{settings::SignedText(sheet_.grandTotal()), playerName_,
-                                           ports_.CurrentDate(), ports_.CurrentTime()};
-    if (highScores_.Insert(columnCount_, entry, ports_) != highscores::InsertResult::kNotEntered) {
-        newHighScore_ = entry;
-    }
+    highscores::HighScoreTable made = highscores::ClearedTable();
+    made[1] = {settings::SignedText(sheet_.grandTotal()), playerName_, ports_.CurrentDate(),
+               ports_.CurrentTime()};
+    if (highScores_.Insert(columnCount_, made[1], ports_) == highscores::InsertResult::kNotEntered)
+        return;
+    // Named as the file gives it back (a double quote as an apostrophe, an
+    // overlong name cut short), so that it is found in the table read again.
+    newHighScore_ = highscores::ParseHighScoreFile(highscores::FormatHighScoreFile(made))[1];
 }
 
 void Game::GameOver() {

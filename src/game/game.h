@@ -89,8 +89,8 @@ class Game {
 
     const Sheet& sheet() const { return sheet_; }
     // The entry the finished game put in its high-score table (saved, or kept
-    // in memory when the save failed); none when the total did not get in,
-    // and none again once a new sheet is started.
+    // in memory when the save failed), as a reload of the file shows it; none
+    // when the total did not get in, and none again once a new sheet is started.
     const std::optional<highscores::HighScoreEntry>& newHighScore() const { return newHighScore_; }
     // What the hand on the table would score in `box`.
     int32_t ScoreForBox(int box) const;

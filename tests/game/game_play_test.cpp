@@ -349,6 +349,23 @@ TEST_P(HighScoreInsert, TheGameNamesTheEntryItMadeUntilANewSheet) {
     EXPECT_FALSE(g->newHighScore().has_value());
 }
 
+// The window finds the new row by comparing it with the entry made, in the
+// table read back from the file; a name the file cannot keep as typed (a
+// double quote, more than a field holds) must still match its row.
+TEST_F(HighScoreInsert, TheEntryMadeIsTheRowTheFileGivesBack) {
+    for (const std::string& name : {std::string("Al \"the\" ace"), std::string(300, 'z')}) {
+        ValueOnlyAPair(500);
+        Start();
+        bool close = false;
+        g->OnNameOkClick(name, close);
+        PlayOut();
+        g->ReloadHighScoreTables();
+        ASSERT_TRUE(g->newHighScore().has_value()) << name;
+        EXPECT_EQ(g->highScoreTables()[1][1], *g->newHighScore()) << name;
+        dir.Write("hi1.dat", "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Totals, HighScoreInsert,
                          ::testing::Values(InsertCase{100, 0}, InsertCase{101, 10},
                                            InsertCase{550, 6}, InsertCase{1000, 2},
