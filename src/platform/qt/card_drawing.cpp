@@ -247,6 +247,18 @@ void DrawFace(QPainter& painter, const QRectF& card, int suit, int rank) {
     painter.restore();
 }
 
+namespace {
+QRectF BackInside(const QRectF& card) {
+    const qreal margin = card.width() * 0.06;
+    return card.adjusted(margin, margin, -margin, -margin);
+}
+}  // namespace
+
+qreal BackDesignHeight(const QRectF& card) {
+    const QRectF inner = BackInside(card);
+    return inner.width() > 0 ? 100 * inner.height() / inner.width() : 0;
+}
+
 void DrawBack(QPainter& painter, const QRectF& card, QSvgRenderer& art, int design) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -256,8 +268,7 @@ void DrawBack(QPainter& painter, const QRectF& card, QSvgRenderer& art, int desi
     const QRectF outline = card.adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(outline, radius, radius);
 
-    const qreal margin = card.width() * 0.06;
-    const QRectF inner = card.adjusted(margin, margin, -margin, -margin);
+    const QRectF inner = BackInside(card);
     QPainterPath clip;
     clip.addRoundedRect(inner, radius * 0.5, radius * 0.5);
     painter.setClipPath(clip);

@@ -21,6 +21,10 @@ void DrawFace(QPainter& painter, const QRectF& card, int suit, int rank);
 // How many depths of the fractal back the art holds, as `back_4_depth_<n>`.
 inline constexpr int kFractalDepths = 6;
 
+// The height of the inside of `card`'s white margin, where a back design
+// goes, for a design 100 units wide.
+qreal BackDesignHeight(const QRectF& card);
+
 // Back design 1..7 (Crown, Butterfly, Monroe, Fractal, Smiley, Grey, Dull),
 // filling `card`: the white card, and inside its margin the element
 // `back_<design>` of `art`. Draws the frame alone when the art lacks it.

@@ -294,6 +294,10 @@ QPixmap CardImages::drawFace(int card, QSize logicalSize, qreal dpr) {
     return pixmap;
 }
 
+// The deck's card shape at the table's size, and a poker card's (our own faces).
+const CardImages::BackArt CardImages::kBackArts[2] = {{162.3, ":/art/card_backs.svg"},
+                                                      {145.454, ":/art/card_backs_wide.svg"}};
+
 QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
     if (design < 1 || design > kBackDesignCount || logicalSize.isEmpty() || dpr <= 0) return {};
     SizeSet& set = setFor(logicalSize, dpr);
@@ -302,9 +306,17 @@ QPixmap CardImages::back(int design, QSize logicalSize, qreal dpr) {
         pixmap = NewPixmap(logicalSize, dpr);
         {
             // Small enough to read again for each new picture; not kept between.
-            QSvgRenderer art(QStringLiteral(":/art/card_backs.svg"));
+            const QRectF card = cardRect(logicalSize, dpr);
+            const qreal height = drawing::BackDesignHeight(card);
+            const BackArt* nearest = &kBackArts[0];
+            for (const BackArt& art : kBackArts) {
+                if (qAbs(art.designHeight - height) < qAbs(nearest->designHeight - height)) {
+                    nearest = &art;
+                }
+            }
+            QSvgRenderer art(QString::fromLatin1(nearest->file));
             QPainter painter(&pixmap);
-            drawing::DrawBack(painter, cardRect(logicalSize, dpr), art, design);
+            drawing::DrawBack(painter, card, art, design);
         }
         ReturnFreedMemory();
     }

@@ -67,6 +67,14 @@ class CardImages {
     bool hasDeck();
     QString deckFile();
 
+    // The back art for each card shape: its file and the height of its view
+    // box (the designs are 100 units wide). A card takes the nearest shape.
+    struct BackArt {
+        qreal designHeight;
+        const char* file;
+    };
+    static const BackArt kBackArts[2];
+
     // The deck installed on this machine that we like best, or the empty text.
     // Looks in $XDG_DATA_DIRS/aisleriot/cards, /usr/local/share and /usr/share.
     static QString FindDeck();

@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "platform/qt/card_drawing.h"
+
 namespace {
 
 // The picture size of a card at 96 dpi.
@@ -246,6 +248,33 @@ TEST(CardImages, BackArtHoldsEveryDesignAndEveryFractalDepth) {
     for (const QString& id : ids) EXPECT_TRUE(art.elementExists(id)) << id.toStdString();
 }
 
+TEST(CardImages, EachBackArtIsLaidOutForTheShapeItIsListedFor) {
+    for (const auto& art : platform::CardImages::kBackArts) {
+        QSvgRenderer renderer(QString::fromLatin1(art.file));
+        ASSERT_TRUE(renderer.isValid()) << art.file;
+        EXPECT_NEAR(renderer.viewBoxF().width(), 100, 0.01) << art.file;
+        EXPECT_NEAR(renderer.viewBoxF().height(), art.designHeight, 0.01) << art.file;
+    }
+}
+
+// Each card shape draws from the art laid out for it: the smiley stays round
+// on our own, wider faces as on the deck's, instead of one art squeezed.
+TEST(CardImages, BackDesignsKeepTheirProportionsOnEveryCardShape) {
+    for (const QString& deck : {platform::CardImages::FindDeck(), QString()}) {
+        platform::CardImages images(deck);
+        const QImage back = ImageOf(images.back(5, QSize(146, 196), 2.0));
+        QRect face;  // the smiley's yellow disc
+        for (int y = 0; y < back.height(); ++y) {
+            for (int x = 0; x < back.width(); ++x) {
+                const QRgb p = back.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) > 150 && qBlue(p) < 90) face |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(face.isEmpty()) << deck.toStdString();
+        EXPECT_NEAR(qreal(face.width()) / face.height(), 1.0, 0.03) << deck.toStdString();
+    }
+}
+
 // The fractal's depth follows the picture's pixels; at every size the design
 // shows inside the white margin, not the bare card.
 TEST(CardImages, FractalBackShowsItsDesignAtEverySize) {
@@ -253,7 +282,7 @@ TEST(CardImages, FractalBackShowsItsDesignAtEverySize) {
     for (const int width : {16, 40, 71, 150, 300, 600}) {
         const QSize size(width, width * 4 / 3);
         const QImage image = ImageOf(images.back(4, size, 1.0));
-        const QRgb ground = image.pixel(width / 2, size.height() / 8);
+        const QRgb ground = image.pixel(width * 15 / 100, size.height() / 2);
         EXPECT_EQ(qAlpha(ground), 255) << width;
         EXPECT_LT(qGray(ground), 100) << width << ": the dark ground, not the white card";
     }
