@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/folder_lock.h"
+
 namespace platform {
 
 enum class ReadResult {
@@ -53,24 +55,5 @@ bool IsRecent(const FileStamp& stamp);
 // Removes the temporary files an interrupted save of `path` left behind. Only
 // while no other copy of the game is saving there; returns how many went.
 int RemoveStaleTempFiles(const std::string& path);
-
-// An advisory lock shared by every copy of the game, held on the folder that
-// holds `path` (no extra file is made there). Waits at most `waitMs`; when the
-// lock cannot be had in that time the holder goes on without it rather than
-// freezing the game. Re-entrant within the process.
-class FolderLock {
-  public:
-    explicit FolderLock(const std::string& path, int waitMs = 2000);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    bool held() const { return held_; }
-
-  private:
-    int fd_ = -1;
-    bool held_ = false;
-    std::string key_;
-};
 
 }  // namespace platform

@@ -228,9 +228,8 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName) {
     // Reloaded under the lock, so a key another copy of the game wrote meanwhile stays.
-    return UpdateFileAtomically(fileName, [&](std::string& bytes) {
-        return SetValue(bytes, section, key, value);
-    });
+    return UpdateFileAtomically(
+        fileName, [&](std::string& bytes) { return SetValue(bytes, section, key, value); });
 }
 
 bool HasKey(const std::string& section, const std::string& key, const std::string& fileName) {

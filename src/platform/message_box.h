@@ -17,7 +17,7 @@ constexpr int kAnswerOk = 1;
 // The one way the core code tells the player something or asks a question.
 // Lines inside `text` are separated by '\n'. Returns kAnswerYes for Yes.
 class MessageBoxPort {
-public:
+  public:
     virtual ~MessageBoxPort() = default;
     virtual int MessageBox(const std::string& text, const std::string& title, int style) = 0;
 };
