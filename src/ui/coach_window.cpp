@@ -211,6 +211,15 @@ CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
       boxes_(boxes),
       settings_(settings),
       messages_(messages) {
+    demoTimer_ = new QTimer(this);
+    demoTimer_->setSingleShot(true);
+    connect(demoTimer_, &QTimer::timeout, this, &CoachUi::demoStep);
+}
+
+// The coach's tables and its thread cost tens of megabytes: a player who
+// never asks the coach never pays for them.
+AdviceRunner& CoachUi::runner() {
+    if (runner_) return *runner_;
     QFile file(QStringLiteral(":/coach/coach.table"));
     std::vector<uint8_t> bytes;
     if (file.open(QIODevice::ReadOnly)) {
@@ -222,9 +231,12 @@ CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
     tableError_ = QString::fromStdString(error);
     runner_ = new AdviceRunner(*coach_, this);
     connect(runner_, &AdviceRunner::ready, this, &CoachUi::adviceReady);
-    demoTimer_ = new QTimer(this);
-    demoTimer_->setSingleShot(true);
-    connect(demoTimer_, &QTimer::timeout, this, &CoachUi::demoStep);
+    return *runner_;
+}
+
+const coach::Coach& CoachUi::coach() {
+    runner();
+    return *coach_;
 }
 
 CoachUi::~CoachUi() {
@@ -262,8 +274,8 @@ void CoachUi::gameChanged() {
     advice_.reset();
     const bool windowShown = window_ && window_->isVisible();
     if (now && (windowShown || demoRunning())) {
-        runner_->request(*now, windowShown);
-    } else if (!now && shownGame().dealPhase() == 2) {
+        runner().request(*now, windowShown);
+    } else if (!now && runner_ && shownGame().dealPhase() == 2) {
         // Between hands: build the next hand's tables now, so the first hint
         // after the deal is there at once.
         coach::Situation next;
@@ -271,7 +283,7 @@ void CoachUi::gameChanged() {
         next.hand = {1, 15, 29, 43, 5};
         next.drawsLeft = next.sheet.values[settings::kDraws];
         runner_->request(next, false);
-    } else {
+    } else if (runner_) {
         runner_->cancel();
     }
     if (windowShown) window_->showAdvice(asked_, advice_, false);
@@ -286,7 +298,7 @@ void CoachUi::hint() {
         return;
     }
     hintWanted_ = true;
-    runner_->request(*asked_, window_ && window_->isVisible());
+    runner().request(*asked_, window_ && window_->isVisible());
 }
 
 void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
@@ -315,7 +327,7 @@ void CoachUi::showCoachWindow() {
     asked_ = std::nullopt;
     const std::optional<coach::Situation> now = SituationOf(shownGame());
     asked_ = now;
-    if (now) runner_->request(*now, true);
+    if (now) runner().request(*now, true);
     window_->showAdvice(asked_, advice_, false);
 }
 
@@ -356,7 +368,7 @@ void CoachUi::stopDemo() {
     qApp->removeEventFilter(this);
     demoTimer_->stop();
     demoWaiting_ = false;
-    runner_->cancel();
+    if (runner_) runner_->cancel();
     demoGame_.reset();
     demoDir_.reset();
     // Put the player's own cards back on the table.

@@ -115,7 +115,8 @@ class CoachUi : public QObject {
     // The game on show: the demo's while it runs, else the player's.
     const game::Game& shownGame() const;
 
-    const coach::Coach& coach() const { return *coach_; }
+    // The engine, made on first use.
+    const coach::Coach& coach();
     CoachWindow* coachWindow() const { return window_; }
 
   signals:
@@ -127,6 +128,7 @@ class CoachUi : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    AdviceRunner& runner();
     void clearMarks();
     void showMarks(const coach::Advice& advice);
     void adviceReady(const coach::Advice& advice, bool complete);
