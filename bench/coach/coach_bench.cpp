@@ -2,7 +2,8 @@
 // greedy policy), then the timing table.
 //   FIVELET_COACH_GAMES=N (default 10000; 0 for the timings only),
 //   FIVELET_COACH_THREADS=N (default: every core),
-//   FIVELET_COACH_POLICY=coach or greedy (default both)
+//   FIVELET_COACH_POLICY=coach or greedy (default both), or estimate (the
+//   coach without its solved table)
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -74,8 +76,9 @@ GameResult PlayGame(const coach::Coach& coach, uint64_t seed) {
     return {sheet.GrandTotal(), sheet.UpperSubtotal(1) >= sheet.values[settings::kBonReq]};
 }
 
-void Simulate(const char* name, const coach::Coach& prototypeSource, bool greedy,
-              const std::vector<uint8_t>& table, int games, int threads) {
+using CoachMaker = std::function<std::unique_ptr<coach::Coach>()>;
+
+void Simulate(const char* name, const CoachMaker& make, int games, int threads) {
     std::vector<GameResult> results(games);
     std::atomic<int> next{0};
     int finished = 0;
@@ -85,10 +88,7 @@ void Simulate(const char* name, const coach::Coach& prototypeSource, bool greedy
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&] {
             // Each thread its own coach, so their sheet caches do not fight.
-            std::string error;
-            std::unique_ptr<coach::Coach> own =
-                greedy ? std::make_unique<coach::Coach>(std::nullopt, coach::Policy::kGreedy)
-                       : coach::Coach::FromTableBytes(table, &error);
+            const std::unique_ptr<coach::Coach> own = make();
             for (int g; (g = next.fetch_add(1)) < games;) {
                 results[g] = PlayGame(*own, 1000003ull * g + 17);
                 // A running figure on stderr for long runs.
@@ -101,7 +101,6 @@ void Simulate(const char* name, const coach::Coach& prototypeSource, bool greedy
         });
     }
     for (auto& t : pool) t.join();
-    (void)prototypeSource;
     double sum = 0, squares = 0;
     int bonuses = 0;
     for (const GameResult& r : results)
@@ -201,8 +200,21 @@ int main(int argc, char** argv) {
     // FIVELET_COACH_POLICY=coach or greedy plays only that one.
     const char* only = std::getenv("FIVELET_COACH_POLICY");
     const std::string policy = only ? only : "";
-    if (games > 0 && policy != "greedy") Simulate("coach", *coach, false, table, games, threads);
-    if (games > 0 && policy != "coach") Simulate("greedy", *coach, true, table, games, threads);
+    const CoachMaker withTable = [&table] {
+        std::string error;
+        return coach::Coach::FromTableBytes(table, &error);
+    };
+    const CoachMaker greedy = [] {
+        return std::make_unique<coach::Coach>(std::nullopt, coach::Policy::kGreedy);
+    };
+    // The estimate the windows fall back on, played where the table would apply.
+    const CoachMaker estimating = [] { return std::make_unique<coach::Coach>(); };
+    if (games > 0 && (policy.empty() || policy == "coach"))
+        Simulate("coach", withTable, games, threads);
+    if (games > 0 && (policy.empty() || policy == "greedy"))
+        Simulate("greedy", greedy, games, threads);
+    if (games > 0 && policy == "estimate")
+        Simulate("coach without its table", estimating, games, threads);
     {
         coach::Situation s;
         s.hand = {1, 27, 29, 30, 13};
