@@ -69,10 +69,10 @@ const HandClasses& HandClasses::Get() {
 }
 
 HandClasses::HandClasses() {
-    // Every hand, canonicalised: 2,598,960 keys down to the classes.
-    std::vector<uint64_t> keys;
-    keys.reserve(2598960);
-    for (int a = 0; a < 52; ++a)
+    // Every hand, canonicalised, a first card at a time so that the 2,598,960
+    // keys never sit in memory at once.
+    for (int a = 0; a < 52; ++a) {
+        std::vector<uint64_t> keys;
         for (int b = a + 1; b < 52; ++b)
             for (int c = b + 1; c < 52; ++c)
                 for (int d = c + 1; d < 52; ++d)
@@ -82,21 +82,26 @@ HandClasses::HandClasses() {
                             m[card / 13] |= uint16_t(1u << (card % 13));
                         keys.push_back(CanonicalKey(m));
                     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    handKeys = std::move(keys);
-
-    std::vector<uint64_t> subKeys;
-    for (uint64_t key : handKeys) {
-        const SuitMasks m = MasksOfKey(key);
-        const auto cards = CardsOfMasks(m);
-        for (int mask = 0; mask < kProperSubsets; ++mask) {
-            SuitMasks sub{};
-            for (int i = 0; i < 5; ++i)
-                if (mask >> i & 1) sub[cards[i][0]] |= uint16_t(1u << cards[i][1]);
-            subKeys.push_back(CanonicalKey(sub));
-        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        handKeys.insert(handKeys.end(), keys.begin(), keys.end());
+        std::sort(handKeys.begin(), handKeys.end());
+        handKeys.erase(std::unique(handKeys.begin(), handKeys.end()), handKeys.end());
     }
+
+    // Every set of at most four cards lies in some hand, so its classes are
+    // those of the hands' proper subsets.
+    std::vector<uint64_t> subKeys;
+    const auto addSets = [&subKeys](auto&& self, int from, int left, SuitMasks m) -> void {
+        subKeys.push_back(CanonicalKey(m));
+        if (left == 0) return;
+        for (int card = from; card < 52; ++card) {
+            SuitMasks next = m;
+            next[card / 13] |= uint16_t(1u << (card % 13));
+            self(self, card + 1, left - 1, next);
+        }
+    };
+    addSets(addSets, 0, 4, SuitMasks{});
     std::sort(subKeys.begin(), subKeys.end());
     subKeys.erase(std::unique(subKeys.begin(), subKeys.end()), subKeys.end());
     subsetKeys = std::move(subKeys);
