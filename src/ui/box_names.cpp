@@ -17,4 +17,8 @@ QString RowName(int row) {
     return QString::fromLatin1(kRowNames[row - 1]);
 }
 
+QString BoxName(int box) {
+    return RowName(game::BoxRow(box)) + QStringLiteral(" x%1").arg(game::BoxColumn(box));
+}
+
 }  // namespace ui

@@ -8,4 +8,7 @@ namespace ui {
 // .. "Chance" for row 13; empty outside.
 QString RowName(int row);
 
+// "Flush x2": the row and the column of box `box` (1..39).
+QString BoxName(int box);
+
 }  // namespace ui

@@ -20,7 +20,7 @@
 #include "platform/qt/sound_player.h"
 #include "ui/accessibility.h"
 #include "ui/card_picture.h"
-#include "ui/coach_window.h"
+#include "ui/coach_ui.h"
 #include "ui/deal_pacing.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "game/game.h"
+#include "ui/coach_situation.h"
+#include "ui/coach_ui.h"
+#include "ui/hint_mark.h"
 #include "ui/main_window.h"
 #include "window_test_support.h"
 

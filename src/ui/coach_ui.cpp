@@ -1,0 +1,267 @@
+#include "ui/coach_ui.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "game/clock_random.h"
+#include "game/game.h"
+#include "settings/settings.h"
+#include "ui/advice_runner.h"
+#include "ui/coach_situation.h"
+
+namespace ui {
+
+namespace {
+
+bool SameSituation(const coach::Situation& a, const coach::Situation& b) {
+    return a.hand == b.hand && a.dead == b.dead && a.drawsLeft == b.drawsLeft && a.sheet == b.sheet;
+}
+
+// Pause between the demo's moves at each dealing speed, Sluggish to Flying.
+int DemoPause(const game::Game& game) {
+    constexpr int kPause[] = {1200, 1500, 1000, 600, 300, 120};
+    const auto& checked = game.view().dspeedChecked;
+    for (int i = 1; i <= 5; ++i)
+        if (checked[i]) return kPause[i];
+    return kPause[0];
+}
+
+}  // namespace
+
+CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
+                 std::array<QWidget*, 6> cards, std::array<QWidget*, 40> boxes,
+                 settings::SettingsStore& settings, platform::MessageBoxPort& messages)
+    : QObject(mainWindow),
+      mainWindow_(mainWindow),
+      game_(game),
+      ports_(ports),
+      cards_(cards),
+      boxes_(boxes),
+      settings_(settings),
+      messages_(messages) {
+    demoTimer_ = new QTimer(this);
+    demoTimer_->setSingleShot(true);
+    connect(demoTimer_, &QTimer::timeout, this, &CoachUi::demoStep);
+}
+
+// The coach's tables and its thread cost tens of megabytes: a player who
+// never asks the coach never pays for them.
+AdviceRunner& CoachUi::runner() {
+    if (runner_) return *runner_;
+    QFile file(QStringLiteral(":/coach/coach.table"));
+    std::vector<uint8_t> bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray data = file.readAll();
+        bytes.assign(data.begin(), data.end());
+    }
+    std::string error;
+    coach_ = coach::Coach::FromTableBytes(bytes, &error);
+    tableError_ = QString::fromStdString(error);
+    runner_ = new AdviceRunner(*coach_, this);
+    connect(runner_, &AdviceRunner::ready, this, &CoachUi::adviceReady);
+    return *runner_;
+}
+
+const coach::Coach& CoachUi::coach() {
+    runner();
+    return *coach_;
+}
+
+CoachUi::~CoachUi() {
+    if (demoRunning()) qApp->removeEventFilter(this);
+    delete runner_;  // joins its thread before the coach goes
+    runner_ = nullptr;
+}
+
+const game::Game& CoachUi::shownGame() const { return demoGame_ ? *demoGame_ : game_; }
+
+void CoachUi::clearMarks() {
+    for (auto& mark : marks_) delete mark.data();
+    marks_.clear();
+}
+
+void CoachUi::showMarks(const coach::Advice& advice) {
+    clearMarks();
+    if (advice.holds.empty()) return;
+    if (advice.bestKeep != 31) {
+        for (int i = 0; i < 5; ++i)
+            if (!(advice.bestKeep >> i & 1)) marks_.emplace_back(new HintMark(cards_[i + 1], true));
+    } else if (advice.bestBox > 0) {
+        marks_.emplace_back(new HintMark(boxes_[advice.bestBox], false));
+    }
+}
+
+void CoachUi::gameChanged() {
+    const std::optional<coach::Situation> now = SituationOf(shownGame());
+    const bool same =
+        asked_.has_value() == now.has_value() && (!now || SameSituation(*asked_, *now));
+    if (same) return;
+    clearMarks();
+    hintWanted_ = false;
+    asked_ = now;
+    advice_.reset();
+    const bool windowShown = window_ && window_->isVisible();
+    if (now && (windowShown || demoRunning())) {
+        runner().request(*now, windowShown);
+    } else if (!now && runner_ && shownGame().dealPhase() == 2) {
+        // Between hands: build the next hand's tables now, so the first hint
+        // after the deal is there at once.
+        coach::Situation next;
+        next.sheet = SheetOf(shownGame());
+        next.hand = {1, 15, 29, 43, 5};
+        next.drawsLeft = next.sheet.values[settings::kDraws];
+        runner_->request(next, false);
+    } else if (runner_) {
+        runner_->cancel();
+    }
+    if (windowShown) window_->showAdvice(asked_, advice_, false);
+}
+
+void CoachUi::hint() {
+    if (demoRunning()) return;
+    gameChanged();
+    if (!asked_) return;  // between hands
+    if (advice_) {
+        showMarks(*advice_);
+        return;
+    }
+    hintWanted_ = true;
+    runner().request(*asked_, window_ && window_->isVisible());
+}
+
+void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
+    if (!asked_) return;
+    advice_ = advice;
+    if (hintWanted_) {
+        hintWanted_ = false;
+        showMarks(advice);
+    }
+    if (window_ && window_->isVisible()) window_->showAdvice(asked_, advice_, complete);
+    if (demoWaiting_) {
+        demoWaiting_ = false;
+        demoTimer_->start(DemoPause(shownGame()));
+    }
+}
+
+void CoachUi::showCoachWindow() {
+    if (!window_) window_ = new CoachWindow(*this, settings_, messages_, mainWindow_);
+    window_->setDemoRunning(demoRunning());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    // Ask again, now with the values aimed at each box.
+    asked_.reset();
+    advice_.reset();
+    asked_ = std::nullopt;
+    const std::optional<coach::Situation> now = SituationOf(shownGame());
+    asked_ = now;
+    if (now) runner().request(*now, true);
+    window_->showAdvice(asked_, advice_, false);
+}
+
+// ---- the demo ---------------------------------------------------------------
+
+void CoachUi::newDemoGame() {
+    demoGame_.reset();
+    demoSettings_ = std::make_unique<settings::MemorySettings>();
+    settings::CopyGameSettings(settings_, *demoSettings_);
+    settings::WriteSetting(settings::kConfiguration, *demoSettings_, "name", "Coach", messages_);
+    demoHighScores_ = std::make_unique<highscores::HighScoreFiles>(
+        QFile::encodeName(demoDir_->path() + QLatin1Char('/')).toStdString());
+    if (!demoRandom_) demoRandom_ = std::make_unique<game::ClockRandom>();
+    demoGame_ =
+        std::make_unique<game::Game>(ports_, *demoRandom_, *demoSettings_, *demoHighScores_);
+    demoGame_->OnMainWindowLoad();
+    demoGame_->OnMainWindowPaint();
+}
+
+void CoachUi::startDemo() {
+    if (demoRunning()) return;
+    clearMarks();
+    demoDir_ = std::make_unique<QTemporaryDir>();
+    if (!demoDir_->isValid()) {
+        demoDir_.reset();
+        return;
+    }
+    newDemoGame();
+    qApp->installEventFilter(this);
+    if (window_) window_->setDemoRunning(true);
+    emit shownGameChanged();
+    gameChanged();
+    demoTimer_->start(DemoPause(shownGame()));
+}
+
+void CoachUi::stopDemo() {
+    if (!demoRunning()) return;
+    qApp->removeEventFilter(this);
+    demoTimer_->stop();
+    demoWaiting_ = false;
+    if (runner_) runner_->cancel();
+    demoGame_.reset();
+    demoDir_.reset();
+    // Put the player's own cards back on the table.
+    const game::GameView& view = game_.view();
+    for (int p = 1; p <= 5; ++p) {
+        if (view.card[p].shownCard > 0) {
+            ports_.ShowCardFace(p, view.card[p].shownCard);
+        } else {
+            ports_.ShowCardBack(p, game_.cardBack());
+        }
+    }
+    if (window_) window_->setDemoRunning(false);
+    asked_.reset();
+    advice_.reset();
+    emit shownGameChanged();
+    gameChanged();
+}
+
+void CoachUi::demoStep() {
+    if (!demoGame_) return;
+    game::Game& g = *demoGame_;
+    const bool over = g.sheet().filledCount() == game::kRowsPerColumn * g.columnCount();
+    if (over) {
+        newDemoGame();
+    } else if (g.dealPhase() == 2) {
+        g.OnDealClick();
+    } else if (g.dealPhase() == 3) {
+        gameChanged();
+        if (!advice_ || advice_->holds.empty()) {
+            demoWaiting_ = true;
+            if (!advice_) return;
+            demoWaiting_ = false;
+        }
+        const coach::Advice advice = *advice_;
+        const int drawsLeft = asked_ ? asked_->drawsLeft : 0;
+        if (advice.bestKeep == 31 || drawsLeft == 0) {
+            g.OnBoxClick(advice.bestBox);
+        } else {
+            bool ready = true;
+            for (int p = 1; p <= 5; ++p)
+                if (g.held(p) != bool(advice.bestKeep >> (p - 1) & 1)) ready = false;
+            if (ready) {
+                g.OnDealClick();
+            } else {
+                for (int p = 1; p <= 5; ++p)
+                    if (g.held(p) != bool(advice.bestKeep >> (p - 1) & 1)) g.OnCardClick(p);
+            }
+        }
+    }
+    emit shownGameChanged();
+    gameChanged();
+    if (demoGame_ && !demoWaiting_) demoTimer_->start(DemoPause(*demoGame_));
+}
+
+bool CoachUi::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (demoRunning() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                          type == QEvent::MouseButtonDblClick)) {
+        QTimer::singleShot(0, this, &CoachUi::stopDemo);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "coach/coach.h"
+#include "highscores/high_score_files.h"
+#include "settings/memory_settings.h"
+#include "settings/settings_store.h"
+#include "ui/coach_window.h"
+#include "ui/hint_mark.h"
+
+class QTemporaryDir;
+class QTimer;
+class QWidget;
+
+namespace game {
+class Game;
+class Ports;
+class RandomSource;
+}  // namespace game
+
+namespace platform {
+class MessageBoxPort;
+}
+
+namespace ui {
+
+class AdviceRunner;
+
+// The coach in the windows: the hint, the Coach window and the demo. The
+// main window hands over its card pictures, boxes and ports, and calls
+// gameChanged() after every change it shows.
+class CoachUi : public QObject {
+    Q_OBJECT
+
+  public:
+    CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
+            std::array<QWidget*, 6> cards, std::array<QWidget*, 40> boxes,
+            settings::SettingsStore& settings, platform::MessageBoxPort& messages);
+    ~CoachUi() override;
+
+    void hint();
+    void showCoachWindow();
+    void gameChanged();
+
+    // The demo plays a game of its own, from a copy of the settings in a
+    // folder of its own, so it never touches the player's game, settings or
+    // high scores.
+    void startDemo();
+    void stopDemo();
+    bool demoRunning() const { return demoGame_ != nullptr; }
+    // The game on show: the demo's while it runs, else the player's.
+    const game::Game& shownGame() const;
+
+    // The engine, made on first use.
+    const coach::Coach& coach();
+    CoachWindow* coachWindow() const { return window_; }
+
+  signals:
+    // The game on show changed outside the window's handlers (a demo move,
+    // or the demo starting or stopping): the window must show it again.
+    void shownGameChanged();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    AdviceRunner& runner();
+    void clearMarks();
+    void showMarks(const coach::Advice& advice);
+    void adviceReady(const coach::Advice& advice, bool complete);
+    void demoStep();
+    void newDemoGame();
+
+    QWidget* mainWindow_;
+    game::Game& game_;
+    game::Ports& ports_;
+    std::array<QWidget*, 6> cards_;
+    std::array<QWidget*, 40> boxes_;
+    settings::SettingsStore& settings_;
+    platform::MessageBoxPort& messages_;
+
+    std::unique_ptr<coach::Coach> coach_;
+    QString tableError_;
+    AdviceRunner* runner_ = nullptr;
+    QPointer<CoachWindow> window_;
+    std::vector<QPointer<HintMark>> marks_;
+
+    std::optional<coach::Situation> asked_;  // what the runner works on
+    std::optional<coach::Advice> advice_;    // its answer, once in
+    bool hintWanted_ = false;
+
+    std::unique_ptr<QTemporaryDir> demoDir_;
+    std::unique_ptr<game::RandomSource> demoRandom_;
+    std::unique_ptr<settings::MemorySettings> demoSettings_;
+    std::unique_ptr<highscores::HighScoreFiles> demoHighScores_;
+    std::unique_ptr<game::Game> demoGame_;
+    QTimer* demoTimer_ = nullptr;
+    bool demoWaiting_ = false;  // for the coach's answer
+};
+
+}  // namespace ui

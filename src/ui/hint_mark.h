@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// A red frame with a down arrow over a card to turn face down, or a frame
+// round the box to enter the hand in. It lies over the controls and lets
+// every click through.
+class HintMark : public QWidget {
+    Q_OBJECT
+
+  public:
+    HintMark(QWidget* over, bool card);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool card_;
+};
+
+}  // namespace ui
