@@ -13,15 +13,12 @@
 #include <utility>
 
 #include "game/game.h"
+#include "ui/box_names.h"
 #include "ui/panel3d.h"
 
 namespace ui {
 
 namespace {
-
-const char* const kRowNames[] = {"Tens",     "Jacks",     "Queens", "Kings",      "Aces",
-                                 "One Pair", "Two Pairs", "Prial",  "Full House", "Run",
-                                 "Flush",    "Fivelet",   "Chance"};
 
 // Where a box stands on the sheet, in box steps: the upper section's three
 // columns, then the lower section's three, each column from the top.
@@ -104,11 +101,7 @@ void PlayAids::setMenuShortcuts() {
     }
 }
 
-QString PlayAids::BoxName(int box) {
-    const int column = (box - 1) / game::kRowsPerColumn + 1;
-    return QString::fromLatin1(kRowNames[(box - 1) % game::kRowsPerColumn]) +
-           QStringLiteral(" x%1").arg(column);
-}
+QString PlayAids::BoxName(int box) { return ui::BoxName(box); }
 
 // Enabled and empty: a hand is on the table and may go in this box.
 bool PlayAids::open(int box) const {
