@@ -6,21 +6,9 @@
 
 #include <QAccessible>
 #include <QString>
-#include <array>
 #include <functional>
 
-class QWidget;
-
-namespace game {
-class Game;
-}
-
-namespace ui {
-
-class CardPicture;
-class Panel3D;
-
-namespace accessibility {
+namespace ui::accessibility {
 
 // Gives cards and 3-D panels their accessible interfaces, everywhere in the
 // program. Safe to call more than once.
@@ -34,31 +22,7 @@ void SetObserver(Observer observer);
 // "queen of hearts" for card 38; empty outside 1..52.
 QString CardName(int card);
 
-// Keeps the accessible names and values of the main window's controls in
-// step with the game, and tells the screen reader of each change. Finds the
-// controls under `table` by their object names.
-class TableDescription {
-  public:
-    explicit TableDescription(QWidget* table);
+// Tells the observer of a change announced to the screen reader.
+void Notify(QObject* object, QAccessible::Event type);
 
-    // Call after the window has shown the game's state.
-    void update(const game::Game& game);
-
-  private:
-    void name(QWidget* widget, const QString& text);
-    void value(Panel3D* panel, QString& last, const QString& caption);
-
-    std::array<CardPicture*, 6> cards_{};  // [0] unused
-    std::array<Panel3D*, 40> boxes_{};     // [0] unused
-    std::array<Panel3D*, 4> subtotal_{}, needed_{}, bonus_{}, total1_{}, total2_{};
-    Panel3D* player_ = nullptr;
-    Panel3D* grandtot_ = nullptr;
-
-    // Captions as last told, so only real changes are announced.
-    std::array<QString, 40> boxCaptions_{};
-    std::array<QString, 16> totalCaptions_{};
-    QString grandCaption_;
-};
-
-}  // namespace accessibility
-}  // namespace ui
+}  // namespace ui::accessibility

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
@@ -29,6 +28,8 @@
 #include "ui/paint_on_expose.h"
 #include "ui/panel3d.h"
 #include "ui/play_aids.h"
+#include "ui/table.h"
+#include "ui/table_description.h"
 #include "ui/values_dialog.h"
 #include "ui/window_support.h"
 #include "ui/zoom.h"
@@ -53,47 +54,6 @@ constexpr int kRowPitch = 300, kFirstRowTop = 2775;
 constexpr int kUpperBoxLeft = 1275, kLowerBoxLeft = 4350, kColumnPitch = 600;
 
 QColor FromRgb(uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-struct Rect {
-    int left, top, width, height;
-};
-struct Line {
-    int x1, y1, x2, y2;
-};
-
-// The black rectangles and lines of the table.
-constexpr Rect kFrames[] = {
-    {150, 15, 1590, 540},    // round the name
-    {4050, 15, 2190, 570},   // round the grand total
-    {75, 2400, 6165, 3240},  // the score sheet
-};
-constexpr Line kLines[] = {
-    {75, 675, 6225, 675},  // the card area, four lines
-    {6225, 675, 6225, 2250}, {6225, 2250, 75, 2250},
-    {75, 2250, 75, 675},     {75, 4275, 3000, 4275},  // under the Aces row
-    {75, 5250, 6225, 5250},                           // over the totals row
-};
-
-// The client area: draws the frames and lines under the controls.
-class Table : public QWidget {
-  public:
-    explicit Table(QWidget* parent) : QWidget(parent) {
-        layout::SetBackground(this, layout::kWindowGrey);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(Qt::black, layout::LineWidth()));
-        for (const Rect& r : kFrames) {
-            painter.drawRect(Px(this, r.left), Px(this, r.top), Px(this, r.width) - 1,
-                             Px(this, r.height) - 1);
-        }
-        for (const Line& l : kLines) {
-            painter.drawLine(Px(this, l.x1), Px(this, l.y1), Px(this, l.x2), Px(this, l.y2));
-        }
-    }
-};
 
 struct LabelSpec {
     const char* text;
