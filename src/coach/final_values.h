@@ -50,6 +50,7 @@ class SubsetSums {
     void Build(const FinalValues& values);
     double Sum(const SuitMasks& cards) const;
     double Rank(int multiset) const { return rank_[multiset]; }
+    const double* RankTable() const { return rank_.data(); }  // by multiset number
     // Flush correction of a non-empty one-suit set with rank set `set` (for
     // the empty set it counts once per suit: FlushExtra(0) * 4).
     double FlushExtra(uint16_t set) const { return flushExtra_[set]; }

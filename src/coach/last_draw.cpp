@@ -62,7 +62,7 @@ const PlaceSteps kSteps;
 constexpr int kDenseLimit = 1 << 15;
 
 struct Dense {
-    const SubsetSums& sums;
+    const double* rankTable;
     int n = 0;
     std::array<int, kRanks> rank{};
     std::array<int, kRanks> most{};    // hand and dead cards of the rank
@@ -70,10 +70,17 @@ struct Dense {
     double* table = nullptr;
 
     // Every set that adds cards of the ranks from place g on (at most `left`
-    // more of rank g itself) is reached once.
+    // more of rank g itself) is reached once; the five-card sets, half of
+    // them, without a call each.
     void Fill(int g, int left, int code, int size, int index) {
-        table[code] = sums.Rank(kMultisetOffset[size] + index);
-        if (size == 5) return;
+        table[code] = rankTable[kMultisetOffset[size] + index];
+        if (size == 4) {
+            const double* five = rankTable + kMultisetOffset[5] + index;
+            if (left > 0) table[code + stride[g]] = five[kSteps.step[rank[g]][4]];
+            for (int h = g + 1; h < n; ++h)
+                table[code + stride[h]] = five[kSteps.step[rank[h]][4]];
+            return;
+        }
         if (left > 0)
             Fill(g, left - 1, code + stride[g], size + 1, index + kSteps.step[rank[g]][size]);
         for (int h = g + 1; h < n; ++h)
@@ -92,10 +99,6 @@ double FlushWalk(const SubsetSums& sums, uint16_t held, const uint16_t* bits, in
                            count - j - 1, room - 1, -sign);
     return total;
 }
-
-// (-1)^k C(n, k) for the cards of one rank.
-constexpr double kSignedChoose[5][5] = {
-    {1, 0, 0, 0, 0}, {1, -1, 0, 0, 0}, {1, -2, 1, 0, 0}, {1, -3, 3, -1, 0}, {1, -4, 6, -4, 1}};
 
 // Four running sums, so the additions do not wait on each other.
 double Gather(const double* table, const int* codes, const double* weights, int count) {
@@ -131,9 +134,8 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
     }
     for (int card : hand) ++handCounts[RankIndex(card)];
 
-    // The dense table over the ranks seen, if it is small enough.
-    thread_local std::vector<double> buffer;
-    Dense dense{sums};
+    // The dense table over the ranks in play, if it is small enough.
+    Dense dense{sums.RankTable()};
     std::array<int, kRanks> strideOf{};
     int cells = 1;
     for (int r = 0; r < kRanks && cells <= kDenseLimit; ++r) {
@@ -150,47 +152,57 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
 
     // Every choice of dead cards by rank, at most five, by size: where it
     // lands in the dense table and its sign times its count of card sets.
-    thread_local std::vector<int> choiceCode;
-    thread_local std::vector<double> choiceWeight;
+    // A choice lands on its own cell, so there are no more than cells.
+    struct Scratch {
+        std::vector<double> table, weight;
+        std::vector<int> code, lastGroup, lastCount;
+    };
+    thread_local Scratch scratch;
     std::array<int, 7> choicesUpTo{};
     std::vector<DeadRank> groups;
     for (int r = 0; r < kRanks; ++r)
         if (deadCounts[r]) groups.push_back({r, deadCounts[r]});
+    const int* choiceCode = nullptr;
+    const double* choiceWeight = nullptr;
     if (useDense) {
-        if (buffer.size() < static_cast<size_t>(cells)) {
-            buffer.resize(cells);
-            choiceCode.resize(cells);
-            choiceWeight.resize(cells);
+        if (scratch.table.size() < static_cast<size_t>(cells)) {
+            for (auto* v : {&scratch.table, &scratch.weight}) v->resize(cells);
+            for (auto* v : {&scratch.code, &scratch.lastGroup, &scratch.lastCount}) v->resize(cells);
         }
-        dense.table = buffer.data();
-        dense.table[0] = sums.Rank(0);
+        dense.table = scratch.table.data();
+        dense.table[0] = dense.rankTable[0];
         for (int h = 0; h < dense.n; ++h)
             dense.Fill(h, dense.most[h] - 1, dense.stride[h], 1, kSteps.step[dense.rank[h]][0]);
-        // Grown rank by rank, then laid out so that each size is one run.
-        thread_local std::vector<int> grownCode, grownSize;
-        thread_local std::vector<double> grownWeight;
-        grownCode.assign(1, 0);
-        grownSize.assign(1, 0);
-        grownWeight.assign(1, 1.0);
-        for (const DeadRank& d : groups) {
-            const size_t before = grownCode.size();
-            for (size_t i = 0; i < before; ++i) {
-                for (int k = 1; k <= d.count && grownSize[i] + k <= 5; ++k) {
-                    grownCode.push_back(grownCode[i] + k * strideOf[d.rank]);
-                    grownSize.push_back(grownSize[i] + k);
-                    grownWeight.push_back(grownWeight[i] * kSignedChoose[d.count][k]);
+
+        // Grown a card at a time, so each size is one run: a choice of size
+        // s adds one card to a choice of size s - 1, of its last rank or a
+        // later one.
+        int* code = scratch.code.data();
+        double* weight = scratch.weight.data();
+        int* lastGroup = scratch.lastGroup.data();
+        int* lastCount = scratch.lastCount.data();
+        code[0] = 0, weight[0] = 1.0, lastGroup[0] = 0, lastCount[0] = 0;
+        int made = 1;
+        choicesUpTo[1] = 1;
+        const int groupCount = static_cast<int>(groups.size());
+        for (int size = 1; size <= 5; ++size) {
+            for (int i = choicesUpTo[size - 1]; i < choicesUpTo[size]; ++i) {
+                for (int g = lastGroup[i]; g < groupCount; ++g) {
+                    const int had = g == lastGroup[i] ? lastCount[i] : 0;
+                    const int count = groups[g].count;
+                    if (had == count) continue;
+                    code[made] = code[i] + strideOf[groups[g].rank];
+                    // C(count, had + 1) / C(count, had), with the sign.
+                    weight[made] = -weight[i] * (count - had) / (had + 1);
+                    lastGroup[made] = g;
+                    lastCount[made] = had + 1;
+                    ++made;
                 }
             }
+            choicesUpTo[size + 1] = made;
         }
-        for (int size : grownSize) ++choicesUpTo[size + 1];
-        for (int s = 1; s < 7; ++s) choicesUpTo[s] += choicesUpTo[s - 1];
-        std::array<int, 6> next{};
-        for (int s = 0; s < 6; ++s) next[s] = choicesUpTo[s];
-        for (size_t i = 0; i < grownCode.size(); ++i) {
-            const int at = next[grownSize[i]]++;
-            choiceCode[at] = grownCode[i];
-            choiceWeight[at] = grownWeight[i];
-        }
+        choiceCode = code;
+        choiceWeight = weight;
     }
 
     // Holds with the same ranks share their rank part.
@@ -216,8 +228,7 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
         if (!rankPartKnown[handCode]) {
             double part = 0;
             if (useDense) {
-                part = Gather(dense.table + code, choiceCode.data(), choiceWeight.data(),
-                              choicesUpTo[room + 1]);
+                part = Gather(dense.table + code, choiceCode, choiceWeight, choicesUpTo[room + 1]);
             } else {
                 RankWalk walk{sums, groups, held};
                 part = walk.Walk(0, room);
