@@ -47,7 +47,8 @@ struct PlaceSteps {
             for (int i = 0; i < 5; ++i) {
                 sorted[i] = r;
                 const int with = MultisetIndexSorted(sorted, i + 1) - kMultisetOffset[i + 1];
-                const int without = i == 0 ? 0 : MultisetIndexSorted(sorted, i) - kMultisetOffset[i];
+                const int without =
+                    i == 0 ? 0 : MultisetIndexSorted(sorted, i) - kMultisetOffset[i];
                 step[r][i] = with - without;
             }
         }
@@ -77,8 +78,7 @@ struct Dense {
         if (size == 4) {
             const double* five = rankTable + kMultisetOffset[5] + index;
             if (left > 0) table[code + stride[g]] = five[kSteps.step[rank[g]][4]];
-            for (int h = g + 1; h < n; ++h)
-                table[code + stride[h]] = five[kSteps.step[rank[h]][4]];
+            for (int h = g + 1; h < n; ++h) table[code + stride[h]] = five[kSteps.step[rank[h]][4]];
             return;
         }
         if (left > 0)
@@ -90,13 +90,13 @@ struct Dense {
 
 // Signed sum of the flush correction over the sets of at most `room` of the
 // dead ranks `bits` of one suit, joined to `held`.
-double FlushWalk(const SubsetSums& sums, uint16_t held, const uint16_t* bits, int count,
-                 int room, int sign) {
+double FlushWalk(const SubsetSums& sums, uint16_t held, const uint16_t* bits, int count, int room,
+                 int sign) {
     double total = sign * sums.FlushExtra(held);
     if (room == 0) return total;
     for (int j = 0; j < count; ++j)
-        total += FlushWalk(sums, static_cast<uint16_t>(held | bits[j]), bits + j + 1,
-                           count - j - 1, room - 1, -sign);
+        total += FlushWalk(sums, static_cast<uint16_t>(held | bits[j]), bits + j + 1, count - j - 1,
+                           room - 1, -sign);
     return total;
 }
 
@@ -167,7 +167,8 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
     if (useDense) {
         if (scratch.table.size() < static_cast<size_t>(cells)) {
             for (auto* v : {&scratch.table, &scratch.weight}) v->resize(cells);
-            for (auto* v : {&scratch.code, &scratch.lastGroup, &scratch.lastCount}) v->resize(cells);
+            for (auto* v : {&scratch.code, &scratch.lastGroup, &scratch.lastCount})
+                v->resize(cells);
         }
         dense.table = scratch.table.data();
         dense.table[0] = dense.rankTable[0];
@@ -241,8 +242,8 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
         for (int s = 0; s < 4; ++s)
             if (heldSuit[s]) ++heldSuits, suit = s;
         if (heldSuits == 1) {
-            total += FlushWalk(sums, heldSuit[suit], deadBits[suit].data(), deadInSuit[suit],
-                               room, 1);
+            total +=
+                FlushWalk(sums, heldSuit[suit], deadBits[suit].data(), deadInSuit[suit], room, 1);
         } else if (heldSuits == 0) {
             // The empty set counts once per suit.
             for (int s = 0; s < 4; ++s)

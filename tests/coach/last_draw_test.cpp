@@ -116,6 +116,26 @@ std::vector<Case> Cases() {
          10,
          {40, 41, 42, 3, 16},
          {43, 44, 45, 2, 29}},
+        // Every other heart gone: the held hearts can no longer make a flush.
+        {"ThreeHeartsOtherHeartsDead",
+         OddValues(),
+         kAll,
+         0,
+         {27, 30, 33, 5, 45},
+         {28, 29, 31, 32, 34, 35, 36, 37, 38, 39}},
+        // Two pairs and an ace whose other cards are all dead, with a dead
+        // rank the hand lacks.
+        {"HandRanksUsedUp",
+         d,
+         kAll,
+         0,
+         {13, 26, 8, 21, 40},
+         {39, 52, 34, 47, 1, 14, 27, 2, 15, 28}},
+        // Two whole suits and two more cards dead: more than a game ever has.
+        {"TwoSuitsAndMoreDead", d, kAll, 30, {40, 41, 42, 43, 44}, {1,  2,  3,  4,  5,  6,  7,
+                                                                    8,  9,  10, 11, 12, 13, 14,
+                                                                    15, 16, 17, 18, 19, 20, 21,
+                                                                    22, 23, 24, 25, 26, 27, 28}},
     };
 }
 
