@@ -71,20 +71,27 @@ struct Dense {
     double* table = nullptr;
 
     // Every set that adds cards of the ranks from place g on (at most `left`
-    // more of rank g itself) is reached once; the five-card sets, half of
-    // them, without a call each.
+    // more of rank g itself) is reached once; the sets of four and five
+    // cards, most of them, without a call each.
     void Fill(int g, int left, int code, int size, int index) {
         table[code] = rankTable[kMultisetOffset[size] + index];
-        if (size == 4) {
-            const double* five = rankTable + kMultisetOffset[5] + index;
-            if (left > 0) table[code + stride[g]] = five[kSteps.step[rank[g]][4]];
-            for (int h = g + 1; h < n; ++h) table[code + stride[h]] = five[kSteps.step[rank[h]][4]];
+        if (size == 3) {
+            if (left > 0) FillFour(g, left - 1, code + stride[g], index + kSteps.step[rank[g]][3]);
+            for (int h = g + 1; h < n; ++h)
+                FillFour(h, most[h] - 1, code + stride[h], index + kSteps.step[rank[h]][3]);
             return;
         }
         if (left > 0)
             Fill(g, left - 1, code + stride[g], size + 1, index + kSteps.step[rank[g]][size]);
         for (int h = g + 1; h < n; ++h)
             Fill(h, most[h] - 1, code + stride[h], size + 1, index + kSteps.step[rank[h]][size]);
+    }
+
+    void FillFour(int g, int left, int code, int index) {
+        table[code] = rankTable[kMultisetOffset[4] + index];
+        const double* five = rankTable + kMultisetOffset[5] + index;
+        if (left > 0) table[code + stride[g]] = five[kSteps.step[rank[g]][4]];
+        for (int h = g + 1; h < n; ++h) table[code + stride[h]] = five[kSteps.step[rank[h]][4]];
     }
 };
 
@@ -213,24 +220,36 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
     for (int r = 0, stride = 1; r < kRanks; ++r)
         if (handCounts[r]) handStride[r] = stride, stride *= handCounts[r] + 1;
 
+    // Each hold's place in the tables, from the hold with one card fewer:
+    // its rank digits, and its suit when all its cards share one (-1 when
+    // they do not) with the ranks it holds there.
+    std::array<int, 32> codeOf{}, handCodeOf{}, sizeOf{}, suitOf{};
+    std::array<uint16_t, 32> suitRanksOf{};
+    suitOf[0] = -1;
+    for (int mask = 1; mask < 32; ++mask) {
+        const int i = std::countr_zero(unsigned(mask));
+        const int fewer = mask & (mask - 1);
+        const int rank = RankIndex(hand[i]), suit = SuitIndex(hand[i]);
+        codeOf[mask] = codeOf[fewer] + strideOf[rank];
+        handCodeOf[mask] = handCodeOf[fewer] + handStride[rank];
+        sizeOf[mask] = sizeOf[fewer] + 1;
+        suitOf[mask] = fewer == 0 || suitOf[fewer] == suit ? suit : -1;
+        suitRanksOf[mask] = static_cast<uint16_t>(suitRanksOf[fewer] | 1u << rank);
+    }
+
     std::array<double, 32> sum{};
     for (int mask = 0; mask < 32; ++mask) {
-        const int room = 5 - std::popcount(unsigned(mask));
-        RankCounts held{};
-        std::array<uint16_t, 4> heldSuit{};
-        int code = 0, handCode = 0;
-        for (int i = 0; i < 5; ++i) {
-            if (!(mask >> i & 1)) continue;
-            ++held[RankIndex(hand[i])];
-            code += strideOf[RankIndex(hand[i])];
-            handCode += handStride[RankIndex(hand[i])];
-            heldSuit[SuitIndex(hand[i])] |= uint16_t(1u << RankIndex(hand[i]));
-        }
+        const int room = 5 - sizeOf[mask];
+        const int handCode = handCodeOf[mask];
         if (!rankPartKnown[handCode]) {
             double part = 0;
             if (useDense) {
-                part = Gather(dense.table + code, choiceCode, choiceWeight, choicesUpTo[room + 1]);
+                part = Gather(dense.table + codeOf[mask], choiceCode, choiceWeight,
+                              choicesUpTo[room + 1]);
             } else {
+                RankCounts held{};
+                for (int i = 0; i < 5; ++i)
+                    if (mask >> i & 1) ++held[RankIndex(hand[i])];
                 RankWalk walk{sums, groups, held};
                 part = walk.Walk(0, room);
             }
@@ -238,16 +257,13 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
             rankPartKnown[handCode] = true;
         }
         double total = rankPart[handCode];
-        int heldSuits = 0, suit = 0;
-        for (int s = 0; s < 4; ++s)
-            if (heldSuit[s]) ++heldSuits, suit = s;
-        if (heldSuits == 1) {
-            total +=
-                FlushWalk(sums, heldSuit[suit], deadBits[suit].data(), deadInSuit[suit], room, 1);
-        } else if (heldSuits == 0) {
+        if (mask == 0) {
             // The empty set counts once per suit.
             for (int s = 0; s < 4; ++s)
                 total += FlushWalk(sums, 0, deadBits[s].data(), deadInSuit[s], room, 1);
+        } else if (const int suit = suitOf[mask]; suit >= 0) {
+            total += FlushWalk(sums, suitRanksOf[mask], deadBits[suit].data(), deadInSuit[suit],
+                               room, 1);
         }
         sum[mask] = total;
     }
@@ -258,7 +274,7 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
     std::array<double, 32> out{};
     const int deck = 47 - static_cast<int>(dead.size());
     for (int mask = 0; mask < 31; ++mask) {
-        const int room = 5 - std::popcount(unsigned(mask));
+        const int room = 5 - sizeOf[mask];
         out[mask] =
             deck < room ? std::numeric_limits<double>::quiet_NaN() : sum[mask] / Choose(deck, room);
     }
