@@ -132,12 +132,18 @@ std::array<double, 32> LastDrawHoldValues(const SubsetSums& sums, const FinalVal
     // cards it throws.
     RankCounts deadCounts{};
     RankCounts handCounts{};
+    // Each suit's dead ranks one by one, for the flush correction; a card
+    // named twice counts once there.
+    std::array<uint16_t, 4> deadSuit{};
     std::array<std::array<uint16_t, kRanks>, 4> deadBits{};
     std::array<int, 4> deadInSuit{};
     for (int card : dead) {
         ++deadCounts[RankIndex(card)];
         const int s = SuitIndex(card);
-        deadBits[s][deadInSuit[s]++] = uint16_t(1u << RankIndex(card));
+        const auto bit = uint16_t(1u << RankIndex(card));
+        if (deadSuit[s] & bit) continue;
+        deadSuit[s] |= bit;
+        deadBits[s][deadInSuit[s]++] = bit;
     }
     for (int card : hand) ++handCounts[RankIndex(card)];
 
