@@ -21,13 +21,6 @@ namespace platform {
 
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string BaseOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // ".hi1.dat.tmp": the start of every temporary file a save of `path` makes.
@@ -187,7 +180,7 @@ bool WriteUnlocked(const std::string& target, std::string_view bytes, std::strin
         }
     }
 
-    const std::string dir = DirectoryOf(target);
+    const std::string dir = FolderOf(target);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -256,7 +249,7 @@ int RemoveStaleTempFiles(const std::string& path) {
     // A save in progress holds the lock, so under it every temporary file is stale.
     FolderLock lock(path, 200);
     if (!lock.held()) return 0;
-    const std::string dir = DirectoryOf(path);
+    const std::string dir = FolderOf(path);
     const std::string prefix = TempPrefix(path);
     DIR* folder = ::opendir(dir.c_str());
     if (folder == nullptr) return 0;

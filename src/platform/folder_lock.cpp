@@ -1,5 +1,16 @@
 #include "platform/folder_lock.h"
 
+namespace platform {
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace platform
+
 #ifdef _WIN32
 
 namespace platform {
@@ -24,13 +35,6 @@ namespace platform {
 
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 struct HeldLock {
     int fd = -1;
     int depth = 0;
@@ -46,7 +50,7 @@ std::map<std::string, HeldLock>& HeldLocks() {
 }  // namespace
 
 FolderLock::FolderLock(const std::string& path, int waitMs) {
-    const std::string dir = DirectoryOf(path);
+    const std::string dir = FolderOf(path);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;  // no folder: the write that follows fails on its own
     struct stat st {};

@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// The folder holding `path`'s file: "." for a bare name.
+std::string FolderOf(const std::string& path);
+
 // An advisory lock shared by every copy of the game, held on the folder that
 // holds `path` (no extra file is made there). Waits at most `waitMs`; when the
 // lock cannot be had in that time the holder goes on without it rather than
