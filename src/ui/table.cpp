@@ -34,6 +34,8 @@ constexpr Line kLines[] = {
 
 Table::Table(QWidget* parent) : QWidget(parent) {
     layout::SetBackground(this, layout::kWindowGrey);
+    // The one container a screen reader passes through to reach the controls.
+    setAccessibleName(QStringLiteral("Card table"));
 }
 
 void Table::paintEvent(QPaintEvent*) {
