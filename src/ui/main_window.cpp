@@ -342,7 +342,7 @@ void MainWindow::placeWindow() {
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
-    if (handlerDepth_ == 0) stamped_ = false;
+    if (handlerDepth_ == 0) hadNewHighScore_ = game_->newHighScore().has_value();
     ++handlerDepth_;
     handler();
     --handlerDepth_;
@@ -449,11 +449,8 @@ int MainWindow::runModal(QDialog& dialog) {
 void MainWindow::ShowHighScoreWindow() {
     if (demoRunning()) return;
     HighScoreWindow window(*game_, this);
-    if (stamped_) {
-        newEntry_.score = settings::SignedText(game_->sheet().grandTotal());
-        newEntry_.name = game_->playerName();
-        window.setNewEntry(newEntry_);
-    }
+    const auto& made = game_->newHighScore();
+    if (made && !hadNewHighScore_) window.setNewEntry(*made);
     runModal(window);
 }
 
@@ -470,16 +467,8 @@ void MainWindow::ShowValuesDialog() {
 
 void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(ToQString(path), this); }
 
-// The clock is asked only to stamp a high score that got in.
-std::string MainWindow::CurrentDate() {
-    newEntry_.date = ShortDateText(QDate::currentDate()).toStdString();
-    return newEntry_.date;
-}
+std::string MainWindow::CurrentDate() { return ShortDateText(QDate::currentDate()).toStdString(); }
 
-std::string MainWindow::CurrentTime() {
-    newEntry_.time = ShortTimeText(QTime::currentTime()).toStdString();
-    stamped_ = true;
-    return newEntry_.time;
-}
+std::string MainWindow::CurrentTime() { return ShortTimeText(QTime::currentTime()).toStdString(); }
 
 }  // namespace ui

@@ -108,10 +108,9 @@ class MainWindow : public QMainWindow, private game::Ports {
     std::unique_ptr<PlayAids> aids_;
     // Set while a press of deal runs, so each of its pictures is held on screen.
     bool dealing_ = false;
-    // The clock is asked only for a high score that got in: the entry it
-    // stamped during this handler, for the high-score window to highlight.
-    bool stamped_ = false;
-    highscores::HighScoreEntry newEntry_;
+    // Whether the game held a new high score when the running handler began:
+    // only the handler that made the entry shows it highlighted.
+    bool hadNewHighScore_ = false;
 
     int handlerDepth_ = 0;
     bool paintPending_ = false;

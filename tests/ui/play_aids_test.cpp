@@ -430,8 +430,10 @@ TEST_F(PlayAidsTest, DisabledDrawSaysWhatToDo) {
 
 struct HighlightCase {
     const char* label;
-    int unbeatable;  // top rows of the table before the game, out of reach
-    int row;         // the row highlighted afterwards, 0 for none
+    int unbeatable;             // top rows of the table before the game, out of reach
+    int row;                    // the row highlighted afterwards, 0 for none
+    const char* typed = "Kay";  // the player's name
+    const char* shown = "Kay";  // the name as the table shows it
 };
 
 void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.label; }
@@ -454,11 +456,11 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
 
     dialogs.setHook([](QDialog& dialog) {
         QTest::keyClicks(Find<QLineEdit>(dialog, QStringLiteral("nametext")),
-                         QStringLiteral("Kay"));
+                         QString::fromLatin1(GetParam().typed));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     Key(Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(CaptionOf(*window, QStringLiteral("player_0")), "Kay");
+    ASSERT_EQ(CaptionOf(*window, QStringLiteral("player_0")), c.typed);
 
     int highlighted = -1;
     std::string highlightedName;
@@ -498,7 +500,7 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     EXPECT_TRUE(closedByEscape);
     EXPECT_EQ(highlighted, c.row);
     if (c.row > 0) {
-        EXPECT_EQ(highlightedName, "Kay");
+        EXPECT_EQ(highlightedName, c.shown);
     }
 
     // Shown again from the menu, the table celebrates nothing.
@@ -509,11 +511,13 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     EXPECT_EQ(highlighted, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, HighScoreHighlight,
-                         ::testing::Values(HighlightCase{"clearedTable", 0, 1},
-                                           HighlightCase{"belowFourBetter", 4, 5},
-                                           HighlightCase{"outOfReach", 10, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Tables, HighScoreHighlight,
+    ::testing::Values(HighlightCase{"clearedTable", 0, 1}, HighlightCase{"belowFourBetter", 4, 5},
+                      HighlightCase{"outOfReach", 10, 0},
+                      // The file keeps a double quote as an apostrophe.
+                      HighlightCase{"quoteInTheName", 0, 1, "Kay \"K\"", "Kay 'K'"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Equal entries: the newest ranks below the older ones, so the last row
 // that matches is the one to light up.
