@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "game/card.h"
 #include "settings/settings.h"
 #include "ui/box_names.h"
 #include "ui/coach_ui.h"
+#include "ui/layout.h"
 
 namespace ui {
 
@@ -113,7 +113,9 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
         settings::WriteSetting(settings::kConfiguration, settings_, kTopKey, std::to_string(at.y()),
                                messages_);
     });
-    resize(420, 640);
+    // The table's pixel widths above are not zoomed; the window at least grows.
+    resize(qRound(420 * layout::ZoomPercent() / 100.0),
+           qRound(640 * layout::ZoomPercent() / 100.0));
 }
 
 void CoachWindow::setDemoRunning(bool running) {
@@ -182,8 +184,13 @@ void CoachWindow::showEvent(QShowEvent* event) {
     const std::string top =
         settings::ReadTextSetting(settings::kConfiguration, kTopKey, "", settings_);
     placing_ = true;
-    if (!left.empty() && !top.empty()) {
-        QPoint at(std::atoi(left.c_str()), std::atoi(top.c_str()));
+    // A hand-edited position that is no number puts the window where it goes
+    // the first time.
+    bool leftRead = false, topRead = false;
+    const int x = QString::fromStdString(left).trimmed().toInt(&leftRead);
+    const int y = QString::fromStdString(top).trimmed().toInt(&topRead);
+    if (leftRead && topRead) {
+        QPoint at(x, y);
         // Back on the screen when it has shrunk since.
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->availableGeometry();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "settings/settings.h"
 #include "ui/coach_situation.h"
 #include "ui/coach_ui.h"
 #include "ui/hint_mark.h"
@@ -98,6 +99,25 @@ TEST_F(CoachWindowTest, CoachWindowListsTheBestHoldsAndClosesWithEscape) {
     coachWindow->move(coachWindow->pos() + QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(
         folder->dir.Read("FIVELET.INI").find("coachleft=") != std::string::npos, 5000);
+}
+
+// A position that is no number, or none an int can hold, is dropped: the
+// window opens where it opens the first time.
+TEST_F(CoachWindowTest, AHandEditedPositionThatIsNoNumberIsDropped) {
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ASSERT_NE(coachWindow, nullptr);
+    const QPoint first = coachWindow->pos();
+    coachWindow->close();
+    for (const char* text : {"abc", "99999999999999999999", ""}) {
+        settings::WriteSetting(settings::kConfiguration, folder->settings(), "coachleft", text,
+                               messages);
+        settings::WriteSetting(settings::kConfiguration, folder->settings(), "coachtop", " 40",
+                               messages);
+        uitest::Trigger(*window, "coachwindow");
+        EXPECT_EQ(coachWindow->pos(), first) << '"' << text << '"';
+        coachWindow->close();
+    }
 }
 
 TEST_F(CoachWindowTest, DemoGameEndsAndEntersNothing) {
