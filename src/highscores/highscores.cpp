@@ -128,6 +128,14 @@ bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPo
     return false;
 }
 
+// The entry as a save and a reload give it back, so a row kept only in memory
+// reads the same as one that reached the file.
+HighScoreEntry StoredForm(const HighScoreEntry& entry) {
+    HighScoreTable table = ClearedTable();
+    table[1] = entry;
+    return ParseHighScoreFile(FormatHighScoreFile(table))[1];
+}
+
 }  // namespace
 
 std::string HighScoreFileName(int columns, const std::string& folder) {
@@ -200,6 +208,7 @@ InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighSco
                              platform::MessageBoxPort& messages, const std::string& folder) {
     if (columns < 1 || columns > 3) return InsertResult::kNotEntered;
     const std::string path = HighScoreFileName(columns, folder);
+    const HighScoreEntry stored = StoredForm(entry);
     std::string reason;
     {
         // Reload, enter and save as one step against other copies of the game;
@@ -210,14 +219,14 @@ InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighSco
             tables[columns] = ParseHighScoreFile(bytes);
             for (const HighScoreEntry& e : tables.unsaved(columns)) EnterScore(tables[columns], e);
         }
-        if (!EnterScore(tables[columns], entry)) return InsertResult::kNotEntered;
+        if (!EnterScore(tables[columns], stored)) return InsertResult::kNotEntered;
         if (platform::WriteFileAtomically(path, FormatHighScoreFile(tables[columns]), &reason)) {
             tables.unsaved(columns).clear();
             return InsertResult::kSaved;
         }
     }
     TellNotSaved(columns, reason, messages);
-    tables.unsaved(columns).push_back(entry);
+    tables.unsaved(columns).push_back(stored);
     return InsertResult::kNotSaved;
 }
 

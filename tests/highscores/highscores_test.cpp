@@ -272,6 +272,42 @@ TEST_F(HighScoreFiles, AnEntryThatCouldNotBeSavedStaysUntilASaveSucceeds) {
     EXPECT_TRUE(tables.unsaved(1).empty());
 }
 
+// A row kept only in memory reads as the file would give it back, so the window's
+// highlight (which looks for the stored form) finds it whether or not the save worked.
+TEST_F(HighScoreFiles, AnUnsavedEntryIsKeptInItsStoredForm) {
+    struct Case {
+        std::string typed, stored;
+    };
+    const Case cases[] = {
+        {"Cy \"the\" Kid", "Cy 'the' Kid"},
+        {std::string(300, 'x'), std::string(255, 'x')},
+        {"Ann\r\nBob", "Ann  Bob"},
+    };
+    for (const Case& c : cases) {
+        TempDir folder;
+        const std::string app = folder.path().string() + "/";
+        folder.Write("hi1.dat", Fixture("hi_forty_lines.dat"));
+        ::chmod(folder.file("hi1.dat").c_str(), 0444);
+        HighScoreEntry typed = Game(6000, "");
+        typed.name = c.typed;
+        HighScoreEntry stored = typed;
+        stored.name = c.stored;
+        HighScoreTables tables;
+        ASSERT_EQ(InsertHighScore(tables, 1, typed, messages, app), InsertResult::kNotSaved);
+        EXPECT_EQ(tables[1][1], stored);
+        LoadHighScoreTables(tables, app);
+        EXPECT_EQ(tables[1][1], stored);
+
+        // The same row a good save reads back.
+        ::chmod(folder.file("hi1.dat").c_str(), 0644);
+        HighScoreTables saved;
+        ASSERT_EQ(InsertHighScore(saved, 1, typed, messages, app), InsertResult::kSaved);
+        LoadHighScoreTables(saved, app);
+        EXPECT_EQ(saved[1][1], stored);
+        EXPECT_EQ(saved[1][1], tables[1][1]);
+    }
+}
+
 // A folder or a pipe named like a high-score file: loading gives cleared
 // tables without blocking, and a finished game is told it could not be saved.
 TEST_F(HighScoreFiles, AFolderOrPipeInPlaceOfAFileIsNeitherReadNorReplaced) {
