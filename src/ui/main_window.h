@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow, private game::Ports {
                game::RandomSource* random = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    game::Game& game() { return *game_; }
+    const game::Game& game() const { return *game_; }
     // The hint, the Coach window and the demo.
     CoachUi& coach() { return *coach_; }
 

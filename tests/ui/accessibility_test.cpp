@@ -73,7 +73,7 @@ class AccessibilityTest : public ::testing::Test {
         }
         return false;
     }
-    game::Game& game() { return window->game(); }
+    const game::Game& game() const { return window->game(); }
 
     std::unique_ptr<uitest::GameFolder> folder;
     uitest::WatchingMessageBox messages;

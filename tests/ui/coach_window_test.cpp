@@ -30,7 +30,7 @@ class CoachWindowTest : public ::testing::Test {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    game::Game& game() { return window->game(); }
+    const game::Game& game() const { return window->game(); }
     QPushButton* deal() { return Find<QPushButton>(*window, QStringLiteral("deal")); }
     QList<ui::HintMark*> marks() { return window->findChildren<ui::HintMark*>(); }
     // What the coach itself says about the hand on the table.

@@ -47,7 +47,7 @@ class MainWindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    game::Game& game() { return window->game(); }
+    const game::Game& game() const { return window->game(); }
     QPushButton* deal() { return Find<QPushButton>(*window, QStringLiteral("deal")); }
     ui::CardPicture* card(int p) { return Find<ui::CardPicture>(*window, Card(p)); }
     ui::Panel3D* box(int b) { return PanelOf(*window, Box(b)); }
@@ -554,12 +554,12 @@ TEST_F(MainWindowTest, ShowingTheWindowAgainRefreshesTheNeededFigures) {
         [](QDialog& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("ok"))); });
     uitest::Trigger(*window, QStringLiteral("newgame"));
     ASSERT_EQ(caption(QStringLiteral("needed_1")), "250");
-    {
-        settings::ValuesDialogModel values = game().ValuesDialog(messages);
-        values.OnValuesDialogPaint();
-        values.SetBoxText(settings::kBonReq, "300");
-        values.OnValuesOkClick();
-    }
+    dialogs.setHook([](QDialog& dialog) {
+        Find<QLineEdit>(dialog, QStringLiteral("valbox_%1").arg(settings::kBonReq))
+            ->setText(QStringLiteral("300"));
+        Click(Find<QPushButton>(dialog, QStringLiteral("ok")));
+    });
+    uitest::Trigger(*window, QStringLiteral("pts"));
     window->hide();
     Show();
     EXPECT_EQ(caption(QStringLiteral("needed_1")), "300");

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
+#include "support/null_ports.h"
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
@@ -48,7 +49,7 @@ class PlayAidsTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    game::Game& game() { return window->game(); }
+    const game::Game& game() const { return window->game(); }
     QPushButton* deal() { return Find<QPushButton>(*window, QStringLiteral("deal")); }
     ui::CardPicture* card(int p) {
         return Find<ui::CardPicture>(*window, QStringLiteral("card_%1").arg(p));
@@ -530,12 +531,16 @@ TEST_F(PlayAidsTest, HighScoreWindowLightsTheLastMatchingRow) {
         int row;
     };
     const Case cases[] = {{"once", {3}, 3}, {"twice", {2, 3}, 3}, {"absent", {}, 0}};
+    // A game of its own over the same folder: the window's game is only to be looked at.
+    testsupport::NullPorts ports;
+    game::Game reader(ports, random, folder->settings(), folder->highScores);
+    ASSERT_EQ(reader.columnCount(), game().columnCount());
     for (const Case& c : cases) {
         highscores::HighScoreTable table;
         for (int i = 1; i <= 10; ++i) table[i] = highscores::ClearedEntry();
         for (int i : c.rowsHolding) table[i] = entry;
         folder->dir.Write("hi1.dat", highscores::FormatHighScoreFile(table));
-        ui::HighScoreWindow scores(game(), window.get());
+        ui::HighScoreWindow scores(reader, window.get());
         scores.setNewEntry(entry);
         scores.OnHighScoreWindowPaint();
         EXPECT_EQ(scores.highlightedRow(), c.row) << c.label;
