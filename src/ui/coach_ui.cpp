@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "game/clock_random.h"
@@ -169,8 +168,7 @@ void CoachUi::newDemoGame() {
     demoSettings_ = std::make_unique<settings::MemorySettings>();
     settings::CopyGameSettings(settings_, *demoSettings_);
     settings::WriteSetting(settings::kConfiguration, *demoSettings_, "name", "Coach", messages_);
-    demoHighScores_ = std::make_unique<highscores::HighScoreFiles>(
-        QFile::encodeName(demoDir_->path() + QLatin1Char('/')).toStdString());
+    demoHighScores_ = std::make_unique<highscores::MemoryHighScores>();
     if (!demoRandom_) demoRandom_ = std::make_unique<game::ClockRandom>();
     demoGame_ =
         std::make_unique<game::Game>(ports_, *demoRandom_, *demoSettings_, *demoHighScores_);
@@ -181,11 +179,6 @@ void CoachUi::newDemoGame() {
 void CoachUi::startDemo() {
     if (demoRunning()) return;
     clearMarks();
-    demoDir_ = std::make_unique<QTemporaryDir>();
-    if (!demoDir_->isValid()) {
-        demoDir_.reset();
-        return;
-    }
     newDemoGame();
     qApp->installEventFilter(this);
     if (window_) window_->setDemoRunning(true);
@@ -201,7 +194,6 @@ void CoachUi::stopDemo() {
     demoWaiting_ = false;
     if (runner_) runner_->cancel();
     demoGame_.reset();
-    demoDir_.reset();
     // Put the player's own cards back on the table.
     const game::GameView& view = game_.view();
     for (int p = 1; p <= 5; ++p) {

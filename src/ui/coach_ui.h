@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "coach/coach.h"
-#include "highscores/high_score_files.h"
+#include "highscores/memory_high_scores.h"
 #include "settings/memory_settings.h"
 #include "settings/settings_store.h"
 #include "ui/coach_window.h"
 #include "ui/hint_mark.h"
 
-class QTemporaryDir;
 class QTimer;
 class QWidget;
 
@@ -49,9 +48,9 @@ class CoachUi : public QObject {
     void showCoachWindow();
     void gameChanged();
 
-    // The demo plays a game of its own, from a copy of the settings in a
-    // folder of its own, so it never touches the player's game, settings or
-    // high scores.
+    // The demo plays a game of its own, from a copy of the settings and with
+    // high scores held in memory, so it never touches the player's game,
+    // settings or high scores, nor writes any file.
     void startDemo();
     void stopDemo();
     bool demoRunning() const { return demoGame_ != nullptr; }
@@ -96,10 +95,9 @@ class CoachUi : public QObject {
     std::optional<coach::Advice> advice_;    // its answer, once in
     bool hintWanted_ = false;
 
-    std::unique_ptr<QTemporaryDir> demoDir_;
     std::unique_ptr<game::RandomSource> demoRandom_;
     std::unique_ptr<settings::MemorySettings> demoSettings_;
-    std::unique_ptr<highscores::HighScoreFiles> demoHighScores_;
+    std::unique_ptr<highscores::MemoryHighScores> demoHighScores_;
     std::unique_ptr<game::Game> demoGame_;
     QTimer* demoTimer_ = nullptr;
     bool demoWaiting_ = false;  // for the coach's answer

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "game/game.h"
@@ -123,6 +124,13 @@ TEST_F(CoachWindowTest, AHandEditedPositionThatIsNoNumberIsDropped) {
 TEST_F(CoachWindowTest, DemoGameEndsAndEntersNothing) {
     const std::string highScores = folder->dir.Read("hi1.dat");
     const std::string settingsBefore = folder->dir.Read("FIVELET.INI");
+    // Nothing of the demo's may land in the temp folder either.
+    testsupport::TempDir scratch;
+    struct RestoreTmpDir {
+        QByteArray value = qgetenv("TMPDIR");
+        ~RestoreTmpDir() { value.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", value); }
+    } restore;
+    qputenv("TMPDIR", QByteArray::fromStdString(scratch.path().string()));
     window->coach().startDemo();
     ASSERT_TRUE(window->coach().demoRunning());
     EXPECT_EQ(Find<ui::Panel3D>(*window, "player_0")->caption(), "Coach");
@@ -137,6 +145,7 @@ TEST_F(CoachWindowTest, DemoGameEndsAndEntersNothing) {
     EXPECT_TRUE(messages.calls.empty());
     EXPECT_EQ(folder->dir.Read("hi1.dat"), highScores);
     EXPECT_EQ(folder->dir.Read("FIVELET.INI"), settingsBefore);
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
     EXPECT_EQ(game().sheet().filledCount(), 0);
 
     // A key stops it and the player's table is back.
