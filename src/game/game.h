@@ -86,6 +86,9 @@ class Game {
     // The hand on the table as the scoring reads it.
     const SortedHand& sortedHand() const { return hand_.sorted(); }
     int drawNumber() const { return hand_.drawNumber(); }
+    // Whether Deal would draw now: within the draws allowed and with five
+    // cards still in the deck.
+    bool drawAvailable() const { return DrawsLeft(); }
 
     const Sheet& sheet() const { return sheet_; }
     // The entry the finished game put in its high-score table (saved, or kept

@@ -27,7 +27,9 @@ std::optional<coach::Situation> SituationOf(const game::Game& g) {
         const int card = g.deck().card(pos);
         if (std::find(s.hand.begin(), s.hand.end(), card) == s.hand.end()) s.dead.push_back(card);
     }
-    s.drawsLeft = std::max(0, g.valueTable()[settings::kDraws] - g.drawNumber() + 1);
+    // A hand-edited limit above 9 can outlast the deck.
+    s.drawsLeft =
+        g.drawAvailable() ? std::max(0, g.valueTable()[settings::kDraws] - g.drawNumber() + 1) : 0;
     if (!coach::ValidHand(s.hand)) return std::nullopt;
     return s;
 }

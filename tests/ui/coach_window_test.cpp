@@ -121,6 +121,33 @@ TEST_F(CoachWindowTest, AHandEditedPositionThatIsNoNumberIsDropped) {
     }
 }
 
+// With a hand-edited limit above 9 the deck runs out first: where the game
+// shows "Input Score" the coach counts no draw left and marks only a box.
+TEST_F(CoachWindowTest, NoDrawLeftWhenTheDeckRunsOutBeforeTheLimit) {
+    window.reset();
+    settings::WriteSetting(settings::kValues, folder->settings(),
+                           settings::ValueKey(settings::kDraws), "12", messages);
+    window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
+                                              uitest::Images(), &messages, &random);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    Click(deal());
+    for (int d = 0; d < 20 && deal()->text() != "Input Score"; ++d) {
+        for (int p = 1; p <= 5; ++p)
+            Click(Find<QWidget>(*window, QStringLiteral("card_%1").arg(p)));
+        Click(deal());
+    }
+    ASSERT_EQ(deal()->text(), "Input Score");
+    ASSERT_EQ(game().drawNumber(), 10);  // nine full redraws leave two cards
+    EXPECT_FALSE(game().drawAvailable());
+    EXPECT_EQ(ui::SituationOf(game())->drawsLeft, 0);
+    uitest::Trigger(*window, "hint");
+    QTRY_VERIFY_WITH_TIMEOUT(!marks().isEmpty(), 20000);
+    ASSERT_EQ(marks().size(), 1);
+    EXPECT_TRUE(marks().front()->objectName().startsWith(QStringLiteral("hint_box_")));
+}
+
 TEST_F(CoachWindowTest, DemoGameEndsAndEntersNothing) {
     const std::string highScores = folder->dir.Read("hi1.dat");
     const std::string settingsBefore = folder->dir.Read("FIVELET.INI");
