@@ -28,8 +28,10 @@ constexpr int kBackDesignCount = 7;
 // is found and are drawn by our own code otherwise; the backs are our own SVG
 // art, built into the program. Every picture is rendered once per (size,
 // device pixel ratio) and kept, so a deal that shows hundreds of faces only
-// blits pixmaps. The parsed deck and art are let go once the pictures drawn
-// from them are kept, and read again only for a size not drawn yet.
+// blits pixmaps. Only the sizes used last are kept: a set at the largest zoom
+// is megabytes, and a size left behind is seldom asked for again. The parsed
+// deck and art are let go once the pictures drawn from them are kept, and read
+// again only for a size not drawn yet.
 //
 // A picture fills `logicalSize` (device-independent pixels) with the card
 // centred in the deck's aspect ratio and transparent around it; the returned
@@ -63,6 +65,8 @@ class CardImages {
     // Back design 1..7; a null pixmap for any other number or an empty size.
     QPixmap back(int design, QSize logicalSize, qreal dpr);
 
+    // How many (size, pixel ratio) sets of pictures are kept.
+    int keptSizeCount() const { return static_cast<int>(cache_.size()); }
     // True when the faces come from an SVG deck.
     bool hasDeck();
     QString deckFile();
@@ -104,6 +108,7 @@ class CardImages {
     DeckSearch search_;  // valid until its result is taken into deck_
     CheckedDeck deck_;   // its renderer only while pictures are being drawn
     QHash<SizeKey, SizeSet> cache_;
+    QVector<SizeKey> recent_;  // the keys of cache_, last used last
 };
 
 }  // namespace platform
