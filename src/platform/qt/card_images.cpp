@@ -249,21 +249,13 @@ QRectF CardImages::cardRect(QSize logicalSize, qreal dpr) {
 
 CardImages::SizeSet& CardImages::setFor(QSize logicalSize, qreal dpr) {
     const SizeKey key{logicalSize.width(), logicalSize.height(), qRound64(dpr * 1000)};
-    recent_.removeOne(key);
-    if (!cache_.contains(key)) {
-        // The size in use and the one before it: a window moving between screens
-        // or zoomed back a step finds its pictures still there. Dropped before the
-        // insert, since removing from the hash may move the set handed out.
-        constexpr qsizetype kKeptSizes = 2;
-        bool dropped = false;
-        while (recent_.size() >= kKeptSizes) {
-            cache_.remove(recent_.takeFirst());
-            dropped = true;
-        }
-        if (dropped) ReturnFreedMemory();
-    }
-    recent_.append(key);
     auto it = cache_.find(key);
+    if (it == cache_.end() && !cache_.isEmpty()) {
+        // Every card on the table has one size, so a new one means the zoom or the
+        // screen changed and the old set is not shown any more.
+        cache_.clear();
+        ReturnFreedMemory();
+    }
     if (it == cache_.end()) {
         it = cache_.insert(key, SizeSet{});
         it->backs.resize(kBackDesignCount);

@@ -28,7 +28,7 @@ constexpr int kBackDesignCount = 7;
 // is found and are drawn by our own code otherwise; the backs are our own SVG
 // art, built into the program. Every picture is rendered once per (size,
 // device pixel ratio) and kept, so a deal that shows hundreds of faces only
-// blits pixmaps. Only the sizes used last are kept: a set at the largest zoom
+// blits pixmaps. Only the size used last is kept: a set at the largest zoom
 // is megabytes, and a size left behind is seldom asked for again. The parsed
 // deck and art are let go once the pictures drawn from them are kept, and read
 // again only for a size not drawn yet.
@@ -108,7 +108,6 @@ class CardImages {
     DeckSearch search_;  // valid until its result is taken into deck_
     CheckedDeck deck_;   // its renderer only while pictures are being drawn
     QHash<SizeKey, SizeSet> cache_;
-    QVector<SizeKey> recent_;  // the keys of cache_, last used last
 };
 
 }  // namespace platform

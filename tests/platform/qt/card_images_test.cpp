@@ -218,28 +218,28 @@ TEST(CardImages, RepeatedRequestsReturnTheCachedPixmap) {
     EXPECT_EQ(images.face(7, kPicture, 2.0).size(), kPicture * 2);
 }
 
-// Zooming through every step keeps only the size in use and the one before it.
-TEST(CardImages, OnlyTheTwoSizesUsedLastAreKept) {
+// Zooming through every step keeps only the size in use.
+TEST(CardImages, OnlyTheSizeUsedLastIsKept) {
     platform::CardImages images(QString{});
-    const QSize small(40, 56), middle(60, 84), large(80, 112);
+    const QSize small(40, 56), large(80, 112);
     const QPixmap smallFace = images.face(7, small, 1.0);
     const QPixmap smallBack = images.back(2, small, 1.0);
-    images.face(7, middle, 1.0);
-    // Back to the size before: still kept, and it counts as the newest again.
-    EXPECT_EQ(images.face(7, small, 1.0).cacheKey(), smallFace.cacheKey());
-    EXPECT_EQ(images.keptSizeCount(), 2);
-    const QPixmap largeFace = images.face(7, large, 1.0);
-    EXPECT_EQ(images.keptSizeCount(), 2);
+    EXPECT_EQ(images.face(8, small, 1.0).size(), small);
     EXPECT_EQ(images.back(2, small, 1.0).cacheKey(), smallBack.cacheKey());
+    EXPECT_EQ(images.keptSizeCount(), 1);
 
-    // Another pixel ratio is another size: the oldest (large) goes.
+    images.back(2, large, 1.0);
+    EXPECT_EQ(images.keptSizeCount(), 1);
+    const QPixmap again = images.face(7, small, 1.0);
+    EXPECT_NE(again.cacheKey(), smallFace.cacheKey());
+    EXPECT_EQ(Bytes(ImageOf(again)), Bytes(ImageOf(smallFace)));
+    EXPECT_NE(images.back(2, small, 1.0).cacheKey(), smallBack.cacheKey());
+
+    // Another pixel ratio is another size.
     images.face(7, small, 2.0);
-    EXPECT_EQ(images.keptSizeCount(), 2);
-    const QPixmap again = images.face(7, large, 1.0);
-    EXPECT_NE(again.cacheKey(), largeFace.cacheKey());
-    EXPECT_EQ(Bytes(ImageOf(again)), Bytes(ImageOf(largeFace)));
+    EXPECT_NE(images.face(7, small, 1.0).cacheKey(), again.cacheKey());
     for (int w = 30; w <= 130; w += 20) images.face(1, QSize(w, w * 7 / 5), 1.0);
-    EXPECT_EQ(images.keptSizeCount(), 2);
+    EXPECT_EQ(images.keptSizeCount(), 1);
 }
 
 TEST(CardImages, SevenDifferentBacksOfTheSameShapeAsTheFaces) {
