@@ -29,7 +29,12 @@ FolderLock::~FolderLock() = default;
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -45,6 +50,43 @@ struct HeldLock {
 std::map<std::string, HeldLock>& HeldLocks() {
     static std::map<std::string, HeldLock> held;
     return held;
+}
+
+// Waits in the kernel's queue for the lock instead of polling for it: a poll
+// can keep missing the moment between two saves of a copy that saves in a
+// tight loop. A helper thread makes the blocking call, so the wait can still
+// end after `waitMs`; abandoned, it lets the lock go as soon as it gets it.
+bool WaitForLock(int fd, int waitMs) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        bool locked = false;
+    };
+    auto wait = std::make_shared<Wait>();
+    // The copy shares the open file, and so the lock, with `fd`.
+    const int waiterFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waiterFd < 0) return false;
+    std::thread([wait, waiterFd] {
+        int result;
+        do {
+            result = ::flock(waiterFd, LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+        std::lock_guard lock(wait->mutex);
+        wait->finished = true;
+        wait->locked = result == 0;
+        // Taken in time, `fd` keeps it; abandoned, this was the last
+        // descriptor of the open file, and closing it lets the lock go.
+        ::close(waiterFd);
+        wait->done.notify_all();
+    }).detach();
+    std::unique_lock lock(wait->mutex);
+    if (!wait->done.wait_for(lock, std::chrono::milliseconds(waitMs),
+                             [&] { return wait->finished; }))
+        return false;
+    return wait->locked;
 }
 
 }  // namespace
@@ -67,24 +109,10 @@ FolderLock::FolderLock(const std::string& path, int waitMs) {
         return;
     }
     // Saves take milliseconds; a copy that holds the lock much longer is stuck.
-    int waited = 0;
-    int pause = 1;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            ::close(fd);
-            key_.clear();
-            return;
-        }
-        if (waited >= waitMs) {
-            ::close(fd);
-            key_.clear();
-            return;
-        }
-        const timespec nap{0, pause * 1000000L};
-        ::nanosleep(&nap, nullptr);
-        waited += pause;
-        if (pause < 16) pause *= 2;
+    if (!WaitForLock(fd, waitMs)) {
+        ::close(fd);
+        key_.clear();
+        return;
     }
     fd_ = fd;
     held_ = true;
