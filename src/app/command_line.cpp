@@ -58,25 +58,30 @@ void PrepareForCommandLine(int argc, char** argv) {
 
 std::optional<int> HandleCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Fivelet, a card game: deal five cards, draw to a better hand and fill "
-                       "the score sheet."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Fivelet, a card game: deal five cards, draw to a better hand and fill "
+        "the score sheet.\n\n"
+        "The game speaks the desktop's language: the first of those named in "
+        "LANGUAGE, LC_ALL, LC_MESSAGES or LANG that it knows, else English."));
     parser.addHelpOption();
     parser.addVersionOption();
     if (!parser.parse(arguments)) return Refuse(parser, parser.errorText());
     if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(parser, QStringLiteral("Unknown argument '%1'.")
+        return Refuse(parser, QCoreApplication::translate("CommandLine", "Unknown argument '%1'.")
                                   .arg(parser.positionalArguments().constFirst()));
     }
     // The parser prints the version or the usage itself and ends the program.
     parser.process(arguments);
     // Only toolkit options were given, and the game would now start unseen.
     if (noScreen == NoScreen::kNoDisplay) {
-        Print(stderr, QStringLiteral("fivelet: No display to show the game on.\n"));
+        Print(stderr, QCoreApplication::translate("CommandLine",
+                                                  "fivelet: No display to show the game on.\n"));
         return 1;
     }
     // The toolkit took "--help" or "--version" as the value of one of its options.
-    if (noScreen == NoScreen::kForText) return Refuse(parser, QStringLiteral("Nothing to do."));
+    if (noScreen == NoScreen::kForText)
+        return Refuse(parser, QCoreApplication::translate("CommandLine", "Nothing to do."));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "app/game_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* problem
     if (QFileInfo::exists(path)) return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *problem = QStringLiteral("Cannot write %1: %2")
+        *problem = QCoreApplication::translate("GameFolder", "Cannot write %1: %2")
                        .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
@@ -53,7 +54,7 @@ bool PrepareGameFolder(QString* error, const QStringList& dataFolders) {
     const QString folder = GameFolderPath();
     QStringList problems;
     if (!QDir().mkpath(folder)) {
-        problems << QStringLiteral("Cannot create the game folder %1.")
+        problems << QCoreApplication::translate("GameFolder", "Cannot create the game folder %1.")
                         .arg(QDir::toNativeSeparators(folder));
     } else {
         QString problem;
@@ -75,7 +76,7 @@ bool PrepareGameFolder(QString* error, const QStringList& dataFolders) {
         }
     }
     if (!QDir::setCurrent(folder)) {
-        problems << QStringLiteral("Cannot work in the game folder %1.")
+        problems << QCoreApplication::translate("GameFolder", "Cannot work in the game folder %1.")
                         .arg(QDir::toNativeSeparators(folder));
     }
     if (!problems.isEmpty() && error != nullptr) *error = problems.join(QLatin1Char('\n'));

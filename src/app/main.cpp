@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/translation.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "ui/accessibility.h"
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Fivelet"));
     QApplication::setApplicationVersion(app::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("fivelet"));
+    // Before any text is made, the usage included.
+    platform::translation::Install(QLocale::system());
     // Before any window: a control met by the screen reader keeps the
     // interface it was first given.
     ui::accessibility::Install();

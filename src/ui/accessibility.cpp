@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 #include "game/game.h"
 #include "ui/accessible_card.h"
@@ -12,9 +13,17 @@ namespace ui::accessibility {
 
 namespace {
 
-const char* const kRankNames[] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
-                                  "eight", "nine", "ten",   "jack", "queen", "king"};
-const char* const kSuitNames[] = {"clubs", "diamonds", "hearts", "spades"};
+const char* const kRankNames[] = {
+    QT_TRANSLATE_NOOP("Accessibility", "ace"),   QT_TRANSLATE_NOOP("Accessibility", "two"),
+    QT_TRANSLATE_NOOP("Accessibility", "three"), QT_TRANSLATE_NOOP("Accessibility", "four"),
+    QT_TRANSLATE_NOOP("Accessibility", "five"),  QT_TRANSLATE_NOOP("Accessibility", "six"),
+    QT_TRANSLATE_NOOP("Accessibility", "seven"), QT_TRANSLATE_NOOP("Accessibility", "eight"),
+    QT_TRANSLATE_NOOP("Accessibility", "nine"),  QT_TRANSLATE_NOOP("Accessibility", "ten"),
+    QT_TRANSLATE_NOOP("Accessibility", "jack"),  QT_TRANSLATE_NOOP("Accessibility", "queen"),
+    QT_TRANSLATE_NOOP("Accessibility", "king")};
+const char* const kSuitNames[] = {
+    QT_TRANSLATE_NOOP("Accessibility", "clubs"), QT_TRANSLATE_NOOP("Accessibility", "diamonds"),
+    QT_TRANSLATE_NOOP("Accessibility", "hearts"), QT_TRANSLATE_NOOP("Accessibility", "spades")};
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(CardPicture::staticMetaObject.className())) {
@@ -49,9 +58,10 @@ void SetObserver(Observer observer) { TheObserver() = std::move(observer); }
 
 QString CardName(int card) {
     if (card < 1 || card > game::kDeckSize) return {};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(kRankNames[game::RankOf(card) - 1]),
-             QLatin1String(kSuitNames[game::SuitOf(card) - 1]));
+    //: A card's name: %1 its rank ("queen"), %2 its suit ("hearts").
+    return QCoreApplication::translate("Accessibility", "%1 of %2")
+        .arg(QCoreApplication::translate("Accessibility", kRankNames[game::RankOf(card) - 1]),
+             QCoreApplication::translate("Accessibility", kSuitNames[game::SuitOf(card) - 1]));
 }
 
 }  // namespace ui::accessibility

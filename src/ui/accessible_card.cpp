@@ -1,5 +1,7 @@
 #include "ui/accessible_card.h"
 
+#include <QCoreApplication>
+
 #include "ui/accessible_press.h"
 #include "ui/card_picture.h"
 
@@ -8,7 +10,10 @@ namespace ui::accessibility {
 AccessibleCard::AccessibleCard(CardPicture* card) : QAccessibleWidget(card, QAccessible::Button) {}
 
 QString AccessibleCard::text(QAccessible::Text t) const {
-    if (t == QAccessible::Value) return card()->face() != 0 ? "face up" : "face down";
+    if (t == QAccessible::Value) {
+        return card()->face() != 0 ? QCoreApplication::translate("Accessibility", "face up")
+                                   : QCoreApplication::translate("Accessibility", "face down");
+    }
     return QAccessibleWidget::text(t);
 }
 

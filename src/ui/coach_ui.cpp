@@ -1,6 +1,7 @@
 #include "ui/coach_ui.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
@@ -167,7 +168,9 @@ void CoachUi::newDemoGame() {
     demoGame_.reset();
     demoSettings_ = std::make_unique<settings::MemorySettings>();
     settings::CopyGameSettings(settings_, *demoSettings_);
-    settings::WriteSetting(settings::kConfiguration, *demoSettings_, "name", "Coach", messages_);
+    // The demo's player, named in the player's language on a sheet never saved.
+    const std::string name = QCoreApplication::translate("CoachWindow", "Coach").toStdString();
+    settings::WriteSetting(settings::kConfiguration, *demoSettings_, "name", name, messages_);
     demoHighScores_ = std::make_unique<highscores::MemoryHighScores>();
     if (!demoRandom_) demoRandom_ = std::make_unique<game::ClockRandom>();
     demoGame_ =

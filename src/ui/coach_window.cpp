@@ -1,5 +1,6 @@
 #include "ui/coach_window.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,8 +33,8 @@ QString Number(double value, bool exact) {
 }
 
 QString KeptCards(const coach::Situation& s, int keep) {
-    if (keep == 31) return QStringLiteral("all five");
-    if (keep == 0) return QStringLiteral("none");
+    if (keep == 31) return QCoreApplication::translate("CoachWindow", "all five");
+    if (keep == 0) return QCoreApplication::translate("CoachWindow", "none");
     QStringList names;
     for (int i = 0; i < 5; ++i)
         if (keep >> i & 1) names << CardName(s.hand[i]);
@@ -43,18 +44,32 @@ QString KeptCards(const coach::Situation& s, int keep) {
 }  // namespace
 
 QString CardName(int card) {
-    static const char* const kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                         "7", "8", "9", "10", "J", "Q", "K"};
+    //: Short names of the ace and the picture cards, as a card's corner shows them.
+    static const char* const kRanks[] = {"",
+                                         QT_TRANSLATE_NOOP("CoachWindow", "A"),
+                                         "2",
+                                         "3",
+                                         "4",
+                                         "5",
+                                         "6",
+                                         "7",
+                                         "8",
+                                         "9",
+                                         "10",
+                                         QT_TRANSLATE_NOOP("CoachWindow", "J"),
+                                         QT_TRANSLATE_NOOP("CoachWindow", "Q"),
+                                         QT_TRANSLATE_NOOP("CoachWindow", "K")};
     static const char16_t kSuits[] = {u'?', u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
     if (card < 1 || card > 52) return QString();
-    return QString::fromLatin1(kRanks[game::RankOf(card)]) + QChar(kSuits[game::SuitOf(card)]);
+    return QCoreApplication::translate("CoachWindow", kRanks[game::RankOf(card)]) +
+           QChar(kSuits[game::SuitOf(card)]);
 }
 
 CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
                          platform::MessageBoxPort& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), coach_(coach), settings_(settings), messages_(messages) {
     setObjectName(QStringLiteral("coach"));
-    setWindowTitle(QStringLiteral("Coach"));
+    setWindowTitle(QCoreApplication::translate("CoachWindow", "Coach"));
     auto* column = new QVBoxLayout(this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("coach_status"));
@@ -75,26 +90,31 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
         return t;
     };
     holds_ = table(QStringLiteral("coach_holds"),
-                   {QStringLiteral("Keep"), QStringLiteral("Expected total")});
+                   {QCoreApplication::translate("CoachWindow", "Keep"),
+                    QCoreApplication::translate("CoachWindow", "Expected total")});
     holds_->setColumnWidth(0, 170);
     // Room for all eight holds without scrolling.
     holds_->setFixedHeight(holds_->horizontalHeader()->sizeHint().height() +
                            kShownHolds * holds_->verticalHeader()->defaultSectionSize() + 4);
     boxes_ = table(QStringLiteral("coach_boxes"),
-                   {QStringLiteral("Box"), QStringLiteral("Now"), QStringLiteral("Aimed"),
-                    QStringLiteral("Keep for it")});
+                   {QCoreApplication::translate("CoachWindow", "Box"),
+                    QCoreApplication::translate("CoachWindow", "Now"),
+                    QCoreApplication::translate("CoachWindow", "Aimed"),
+                    QCoreApplication::translate("CoachWindow", "Keep for it")});
     boxes_->setColumnWidth(0, 110);
     boxes_->setColumnWidth(1, 50);
     boxes_->setColumnWidth(2, 70);
-    note_ = new QLabel(
-        QStringLiteral("Expected total: the grand total the game should end with if you keep "
+    note_ =
+        new QLabel(QCoreApplication::translate(
+                       "CoachWindow",
+                       "Expected total: the grand total the game should end with if you keep "
                        "these cards and the coach plays the rest. Now: what the hand scores in "
                        "the box. Aimed: the score the box should get after the best hold for it. "
-                       "\u2248 marks an estimate; plain numbers are exact."),
-        this);
+                       "≈ marks an estimate; plain numbers are exact."),
+                   this);
     note_->setWordWrap(true);
     column->addWidget(note_);
-    demo_ = new QPushButton(QStringLiteral("&Demo"), this);
+    demo_ = new QPushButton(QCoreApplication::translate("CoachWindow", "&Demo"), this);
     demo_->setObjectName(QStringLiteral("coach_demo"));
     connect(demo_, &QPushButton::clicked, this, [this] {
         if (coach_.demoRunning()) {
@@ -119,7 +139,8 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
 }
 
 void CoachWindow::setDemoRunning(bool running) {
-    demo_->setText(running ? QStringLiteral("Stop the &demo") : QStringLiteral("&Demo"));
+    demo_->setText(running ? QCoreApplication::translate("CoachWindow", "Stop the &demo")
+                           : QCoreApplication::translate("CoachWindow", "&Demo"));
 }
 
 void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
@@ -127,18 +148,20 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
     holds_->setRowCount(0);
     boxes_->setRowCount(0);
     if (!situation) {
-        status_->setText(QStringLiteral("No hand on the table."));
+        status_->setText(QCoreApplication::translate("CoachWindow", "No hand on the table."));
         return;
     }
     if (!advice) {
-        status_->setText(QStringLiteral("Working out the odds\u2026"));
+        status_->setText(QCoreApplication::translate("CoachWindow", "Working out the odds…"));
         return;
     }
     const int32_t total = situation->sheet.GrandTotal();
     QString status = situation->drawsLeft == 1
-                         ? QStringLiteral("1 draw left.")
-                         : QStringLiteral("%1 draws left.").arg(situation->drawsLeft);
-    if (!advice->futureExact) status += QStringLiteral(" The rest of the game is estimated.");
+                         ? QCoreApplication::translate("CoachWindow", "1 draw left.")
+                         : QCoreApplication::translate("CoachWindow", "%1 draws left.")
+                               .arg(situation->drawsLeft);
+    if (!advice->futureExact)
+        status += QCoreApplication::translate("CoachWindow", " The rest of the game is estimated.");
     status_->setText(status);
     auto cell = [](QTableWidget* t, int row, int col, const QString& text, bool right) {
         auto* item = new QTableWidgetItem(text);
@@ -151,7 +174,8 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
         const coach::HoldChoice& h = advice->holds[i];
         QString keep = KeptCards(*situation, h.keep);
         if (h.keep == 31 && advice->bestBox > 0)
-            keep += QStringLiteral(", enter in ") + BoxName(advice->bestBox);
+            keep = QCoreApplication::translate("CoachWindow", "%1, enter in %2")
+                       .arg(keep, BoxName(advice->bestBox));
         cell(holds_, i, 0, keep, false);
         cell(holds_, i, 1, Number(total + h.worth, h.exact), true);
     }

@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -109,14 +110,15 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     help->setWindowFlags(Qt::Window);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->setObjectName(QStringLiteral("helpWindow"));
-    help->setWindowTitle(QStringLiteral("Fivelet Help"));
+    help->setWindowTitle(QCoreApplication::translate("Help", "Fivelet Help"));
     help->document()->setDocumentMargin(12);
     if (fits) {
         help->setMarkdown(QString::fromUtf8(bytes));
         NameHeadings(help->document());
         PadTables(help->document()->rootFrame());
     } else {
-        help->setPlainText(QStringLiteral("The help file is too large to show."));
+        help->setPlainText(
+            QCoreApplication::translate("Help", "The help file is too large to show."));
     }
     // Links only move within the file: nothing is loaded and no other
     // program is started.

@@ -1,5 +1,6 @@
 #include "ui/high_score_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "highscores/high_score_tables.h"
 #include "highscores/highscores.h"
 #include "settings/settings.h"
 #include "ui/layout.h"
@@ -26,6 +28,13 @@ namespace {
 
 constexpr int kLeft = 900, kTop = 1185, kWidth = 5325, kHeight = 4605;
 constexpr int kFirstRowTop = 975, kRowPitch = 300, kRowHeight = 240;
+
+// What a cleared table holds, as the player reads it.
+[[maybe_unused]] const char* const kClearedTexts[] = {
+    QT_TRANSLATE_NOOP("HighScoreWindow", "Nobody"),
+    QT_TRANSLATE_NOOP("HighScoreWindow", "dd/mm/yy"),
+    QT_TRANSLATE_NOOP("HighScoreWindow", "hh:mm:ss"),
+};
 
 // The new high score's row: the palette's yellow behind the black text.
 const QColor kNewEntryBack(0xFF, 0xFF, 0x00);
@@ -50,17 +59,18 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
         const char* text;
         int left, width;
     };
-    constexpr Heading kHeadings[] = {{3, "Score", 450, 765},
-                                     {0, "Name", 1425, 765},
-                                     {1, "Date", 3075, 615},
-                                     {2, "Time", 4350, 615}};
+    constexpr Heading kHeadings[] = {{3, QT_TRANSLATE_NOOP("HighScoreWindow", "Score"), 450, 765},
+                                     {0, QT_TRANSLATE_NOOP("HighScoreWindow", "Name"), 1425, 765},
+                                     {1, QT_TRANSLATE_NOOP("HighScoreWindow", "Date"), 3075, 615},
+                                     {2, QT_TRANSLATE_NOOP("HighScoreWindow", "Time"), 4350, 615}};
     for (const Heading& h : kHeadings) {
-        auto* label = new QLabel(QString::fromLatin1(h.text), this);
+        auto* label = new QLabel(QCoreApplication::translate("HighScoreWindow", h.text), this);
         label->setObjectName(QStringLiteral("Label3_%1").arg(h.index));
         label->setFont(headingFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetTextColour(label, kLabelRed);
         Place(label, h.left, 675, h.width, 240);
+        layout::FitToWidth(label);
     }
 
     for (int k = 0; k <= 9; ++k) {
@@ -91,10 +101,11 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
         tim_[i] = newPanel(QStringLiteral("tim_%1").arg(i), 4350, top, 840);
     }
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("HighScoreWindow", "OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setDefault(true);
     Place(ok_, 2250, 4050, 765, 390);
+    layout::FitButtonText(ok_);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     if (parent != nullptr && parent->screen() != nullptr) {
@@ -121,10 +132,17 @@ void HighScoreWindow::FillHighScoreWindow() {
         if (table[i] == *newEntry_) highlighted_ = i;
     }
     for (int i = 1; i <= 10; ++i) {
+        // The file keeps "Nobody" and the date's pattern in English; the
+        // player reads them in their language.
+        const bool cleared = table[i] == highscores::ClearedEntry();
+        auto shown = [cleared](const std::string& text) {
+            return cleared ? QCoreApplication::translate("HighScoreWindow", text.c_str())
+                           : ToQString(text);
+        };
         hs_[i]->setCaption(ToQString(table[i].score));
-        nam_[i]->setCaption(ToQString(table[i].name));
-        dat_[i]->setCaption(ToQString(table[i].date));
-        tim_[i]->setCaption(ToQString(table[i].time));
+        nam_[i]->setCaption(shown(table[i].name));
+        dat_[i]->setCaption(shown(table[i].date));
+        tim_[i]->setCaption(shown(table[i].time));
         const QColor back = i == highlighted_ ? kNewEntryBack : QColor(Qt::white);
         for (Panel3D* panel : {hs_[i], nam_[i], dat_[i], tim_[i]}) panel->setBackColor(back);
     }
@@ -133,8 +151,8 @@ void HighScoreWindow::FillHighScoreWindow() {
 void HighScoreWindow::OnHighScoreWindowPaint() {
     loadTables();
     FillHighScoreWindow();
-    const QString title = QStringLiteral("HIGH SCORES (x") +
-                          ToQString(settings::SignedText(game_.columnCount())) + QStringLiteral(")");
+    const QString title = QCoreApplication::translate("HighScoreWindow", "HIGH SCORES (x%1)")
+                              .arg(ToQString(settings::SignedText(game_.columnCount())));
     if (title != title_->text()) {
         title_->setText(title);
         title_->setFont(layout::ArialFont(18, true, true));

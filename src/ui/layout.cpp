@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -23,6 +25,7 @@ constexpr char kTwipGeometry[] = "fiveletTwipGeometry";
 constexpr char kTwipSize[] = "fiveletTwipSize";
 constexpr char kBasePoints[] = "fiveletBasePoints";
 constexpr char kFitted[] = "fiveletFitted";
+constexpr char kButtonPoints[] = "fiveletButtonPoints";
 
 qreal Zoom() { return g_zoomPercent / 100.0; }
 
@@ -115,6 +118,8 @@ void Rezoom(QWidget* root, int fromPercent) {
     for (QWidget* widget : widgets) {
         auto* label = qobject_cast<QLabel*>(widget);
         if (label != nullptr && label->property(kFitted).toBool()) FitToWidth(label);
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button != nullptr && button->property(kButtonPoints).isValid()) FitButtonText(button);
     }
 }
 
@@ -153,13 +158,37 @@ void FitToWidth(QLabel* label) {
     auto fits = [&](const QFont& font) {
         const QRect needed =
             QFontMetrics(font).boundingRect(unbounded, Qt::TextWordWrap, label->text());
-        return needed.height() <= label->height();
+        // A word longer than the line runs past the right edge.
+        return needed.height() <= label->height() && needed.width() <= label->width();
     };
     QFont font = label->font();
     while (font.pointSizeF() > 6 * Zoom() && !fits(font)) {
         font.setPointSizeF(font.pointSizeF() - 0.25 * Zoom());
     }
     label->setFont(font);
+}
+
+int ButtonTextRoom(const QPushButton* button) {
+    const QStyle* style = button->style();
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    return button->width() - 2 * (margin + frame);
+}
+
+void FitButtonText(QPushButton* button) {
+    QVariant base = button->property(kButtonPoints);
+    if (!base.isValid()) {
+        base = button->font().pointSizeF() / Zoom();
+        button->setProperty(kButtonPoints, base);
+    }
+    QFont font = button->font();
+    font.setPointSizeF(base.toReal() * Zoom());
+    // The mnemonic's marker takes no room; a doubled one stands for itself.
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+    text.replace(QLatin1String("\x01"), QLatin1String("&"));
+    font = FittedFont(font, text, ButtonTextRoom(button));
+    if (font != button->font()) button->setFont(font);
 }
 
 }  // namespace ui::layout

@@ -11,6 +11,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace ui::layout {
@@ -75,5 +76,13 @@ QFont FittedFont(QFont font, const QString& text, int width);
 // one-line label's width, or a word-wrapped label's lines its height. A
 // wider stand-in font must not cut the text off.
 void FitToWidth(QLabel* label);
+
+// The width a push button's caption may take inside its bevel and margins.
+int ButtonTextRoom(const QPushButton* button);
+
+// Makes a fixed-size button's font smaller, if it must be, until its caption
+// fits; a shorter caption later gets the font back at its own size. Call it
+// after every change of the caption; Rezoom fits it again.
+void FitButtonText(QPushButton* button);
 
 }  // namespace ui::layout

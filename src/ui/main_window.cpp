@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/sound_player.h"
+#include "platform/qt/translation.h"
 #include "ui/accessibility.h"
 #include "ui/card_picture.h"
 #include "ui/coach_ui.h"
@@ -69,38 +70,63 @@ constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
 constexpr int kUpperLabelLeft = 120, kLowerLabelLeft = 3045;
 
 constexpr LabelSpec kLabels[] = {
-    {"Player Name", 75, 30, 1590, 240, kRight},
-    {"GRAND TOTAL", 4050, 75, 915, 465, kLeftTop},
+    {QT_TRANSLATE_NOOP("Sheet", "Player Name"), 75, 30, 1590, 240, kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "GRAND TOTAL"), 4050, 75, 915, 465, kLeftTop},
     {"x1", 1275, 2520, 465, 240, kRight},
     {"x2", 1875, 2520, 465, 240, kRight},
     {"x3", 2475, 2520, 465, 240, kRight},
     {"x1", 4350, 2520, 465, 240, kRight},
     {"x2", 4950, 2520, 465, 240, kRight},
     {"x3", 5550, 2520, 465, 240, kRight},
-    {"Tens", kUpperLabelLeft, 2775, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Jacks", kUpperLabelLeft, 3075, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Queens", kUpperLabelLeft, 3375, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Kings", kUpperLabelLeft, 3675, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Aces", kUpperLabelLeft, 3975, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Subtotal", kUpperLabelLeft, 4350, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Needed", kUpperLabelLeft, 4650, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Bonus", kUpperLabelLeft, 4950, 1215 - kUpperLabelLeft, 240, kRight},
-    {"Total", kUpperLabelLeft, 5325, 1215 - kUpperLabelLeft, 240, kRight},
-    {"One Pair", kLowerLabelLeft, 2775, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Two Pairs", kLowerLabelLeft, 3075, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Prial", kLowerLabelLeft, 3375, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Full House", kLowerLabelLeft, 3675, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Run", kLowerLabelLeft, 3975, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Flush", kLowerLabelLeft, 4275, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Fivelet", kLowerLabelLeft, 4575, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Chance", kLowerLabelLeft, 4875, 4290 - kLowerLabelLeft, 240, kRight},
-    {"Total", kLowerLabelLeft, 5325, 4290 - kLowerLabelLeft, 240, kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Tens"), kUpperLabelLeft, 2775, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Jacks"), kUpperLabelLeft, 3075, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Queens"), kUpperLabelLeft, 3375, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Kings"), kUpperLabelLeft, 3675, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Aces"), kUpperLabelLeft, 3975, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Subtotal"), kUpperLabelLeft, 4350, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Needed"), kUpperLabelLeft, 4650, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Bonus"), kUpperLabelLeft, 4950, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Total"), kUpperLabelLeft, 5325, 1215 - kUpperLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "One Pair"), kLowerLabelLeft, 2775, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Two Pairs"), kLowerLabelLeft, 3075, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Prial"), kLowerLabelLeft, 3375, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Full House"), kLowerLabelLeft, 3675, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Run"), kLowerLabelLeft, 3975, 4290 - kLowerLabelLeft, 240, kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Flush"), kLowerLabelLeft, 4275, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Fivelet"), kLowerLabelLeft, 4575, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Chance"), kLowerLabelLeft, 4875, 4290 - kLowerLabelLeft, 240,
+     kRight},
+    {QT_TRANSLATE_NOOP("Sheet", "Total"), kLowerLabelLeft, 5325, 4290 - kLowerLabelLeft, 240,
+     kRight},
 };
 
-const char* const kBackCaptions[] = {"&Crown",  "&Butterfly", "&Monroe", "&Fractal",
-                                     "&Smiley", "&Grey",      "D&ull"};
-const char* const kSpeedCaptions[] = {"&Sluggish", "S&low", "&Medium", "&Quick", "&Flying"};
-const char* const kColumnCaptions[] = {"One", "Two", "Three"};
+const char* const kBackCaptions[] = {
+    QT_TRANSLATE_NOOP("Menu", "&Crown"),  QT_TRANSLATE_NOOP("Menu", "&Butterfly"),
+    QT_TRANSLATE_NOOP("Menu", "&Monroe"), QT_TRANSLATE_NOOP("Menu", "&Fractal"),
+    QT_TRANSLATE_NOOP("Menu", "&Smiley"), QT_TRANSLATE_NOOP("Menu", "&Grey"),
+    QT_TRANSLATE_NOOP("Menu", "D&ull")};
+const char* const kSpeedCaptions[] = {
+    QT_TRANSLATE_NOOP("Menu", "&Sluggish"), QT_TRANSLATE_NOOP("Menu", "S&low"),
+    QT_TRANSLATE_NOOP("Menu", "&Medium"), QT_TRANSLATE_NOOP("Menu", "&Quick"),
+    QT_TRANSLATE_NOOP("Menu", "&Flying")};
+const char* const kColumnCaptions[] = {QT_TRANSLATE_NOOP("Menu", "One"),
+                                       QT_TRANSLATE_NOOP("Menu", "Two"),
+                                       QT_TRANSLATE_NOOP("Menu", "Three")};
 
 }  // namespace
 
@@ -152,17 +178,14 @@ void MainWindow::buildTable(platform::CardImages& images) {
 
     const QFont labelFont = SansFont(9.75, true, true);
     for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), table);
+        auto* label = new QLabel(QCoreApplication::translate("Sheet", spec.text), table);
         label->setFont(labelFont);
         layout::SetTextColour(label, layout::kLabelRed);
         label->setAlignment(spec.align);
         Place(label, spec.left, spec.top, spec.width, spec.height);
         // Only the two-line "GRAND TOTAL" wraps; the others stay on one line.
-        if (spec.height > kBoxHeight) {
-            label->setWordWrap(true);
-        } else {
-            layout::FitToWidth(label);
-        }
+        if (spec.height > kBoxHeight) label->setWordWrap(true);
+        layout::FitToWidth(label);
     }
 
     // The score panels use the classic small dialog font, which fits the
@@ -178,7 +201,7 @@ void MainWindow::buildTable(platform::CardImages& images) {
 
     player_ = newPanel(QStringLiteral("player_0"), 225, 285, 1440, 240);
 
-    deal_ = new QPushButton(QStringLiteral("Deal"), table);
+    deal_ = new QPushButton(platform::translation::CoreText("Deal"), table);
     deal_->setObjectName(QStringLiteral("deal"));
     deal_->setFont(SansFont(12, true, false));
     deal_->setEnabled(false);
@@ -250,24 +273,28 @@ void MainWindow::buildMenus() {
         menu->addSeparator()->setObjectName(name);
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(QCoreApplication::translate("Menu", "&File"));
     file->setObjectName(QStringLiteral("File"));
-    connect(addItem(file, QStringLiteral("newgame"), QStringLiteral("&New Game")),
-            &QAction::triggered, this, [this] { handle([this] { game_->OnNewGameClick(); }); });
+    connect(
+        addItem(file, QStringLiteral("newgame"), QCoreApplication::translate("Menu", "&New Game")),
+        &QAction::triggered, this, [this] { handle([this] { game_->OnNewGameClick(); }); });
     addSeparator(file, QStringLiteral("sep"));
-    connect(addItem(file, QStringLiteral("highscores"), QStringLiteral("&High Scores...")),
+    connect(addItem(file, QStringLiteral("highscores"),
+                    QCoreApplication::translate("Menu", "&High Scores...")),
             &QAction::triggered, this, [this] { handle([this] { game_->OnHighScoresClick(); }); });
     addSeparator(file, QStringLiteral("sep2"));
-    connect(addItem(file, QStringLiteral("about"), QStringLiteral("&About...")),
-            &QAction::triggered, this, [this] { handle([this] { game_->OnAboutClick(); }); });
+    connect(
+        addItem(file, QStringLiteral("about"), QCoreApplication::translate("Menu", "&About...")),
+        &QAction::triggered, this, [this] { handle([this] { game_->OnAboutClick(); }); });
     addSeparator(file, QStringLiteral("sep3"));
-    connect(addItem(file, QStringLiteral("Quit"), QStringLiteral("&Quit")), &QAction::triggered,
-            this, [this] { quitProgram(); });
+    connect(addItem(file, QStringLiteral("Quit"), QCoreApplication::translate("Menu", "&Quit")),
+            &QAction::triggered, this, [this] { quitProgram(); });
 
-    QMenu* config = bar->addMenu(QStringLiteral("&Configure"));
+    QMenu* config = bar->addMenu(QCoreApplication::translate("Menu", "&Configure"));
     config->setObjectName(QStringLiteral("config"));
-    connect(addItem(config, QStringLiteral("pts"), QStringLiteral("&Values...")),
-            &QAction::triggered, this, [this] { handle([this] { game_->OnValuesClick(); }); });
+    connect(
+        addItem(config, QStringLiteral("pts"), QCoreApplication::translate("Menu", "&Values...")),
+        &QAction::triggered, this, [this] { handle([this] { game_->OnValuesClick(); }); });
 
     // A submenu of checkable choices 1..N; each hands its number to `choose`.
     auto addChoices = [this, config, &addItem]<size_t N>(
@@ -277,7 +304,8 @@ void MainWindow::buildMenus() {
         QMenu* menu = config->addMenu(title);
         menu->setObjectName(name);
         for (int i = 1; i <= static_cast<int>(N); ++i) {
-            QAction* action = addItem(menu, itemName.arg(i), QString::fromLatin1(captions[i - 1]));
+            QAction* action = addItem(menu, itemName.arg(i),
+                                      QCoreApplication::translate("Menu", captions[i - 1]));
             action->setCheckable(true);
             connect(action, &QAction::triggered, this, [this, i, choose] {
                 handle([this, i, choose] { (game_.get()->*choose)(i); });
@@ -285,21 +313,22 @@ void MainWindow::buildMenus() {
             actions[i] = action;
         }
     };
-    addChoices(QStringLiteral("&Columns"), QStringLiteral("columns"),
+    addChoices(QCoreApplication::translate("Menu", "&Columns"), QStringLiteral("columns"),
                QStringLiteral("numcolumns_%1"), kColumnCaptions, &game::Game::OnColumnsClick,
                numcolumns_);
-    addChoices(QStringLiteral("Card&Backs"), QStringLiteral("cardback"), QStringLiteral("cback_%1"),
-               kBackCaptions, &game::Game::OnCardBackClick, cback_);
-    addChoices(QStringLiteral("&Dealspeed"), QStringLiteral("dlspeed"), QStringLiteral("dspeed_%1"),
-               kSpeedCaptions, &game::Game::OnDealSpeedClick, dspeed_);
+    addChoices(QCoreApplication::translate("Menu", "Card&Backs"), QStringLiteral("cardback"),
+               QStringLiteral("cback_%1"), kBackCaptions, &game::Game::OnCardBackClick, cback_);
+    addChoices(QCoreApplication::translate("Menu", "&Dealspeed"), QStringLiteral("dlspeed"),
+               QStringLiteral("dspeed_%1"), kSpeedCaptions, &game::Game::OnDealSpeedClick, dspeed_);
 
-    soundAction_ = addItem(config, QStringLiteral("sound"), QStringLiteral("&Sound"));
+    soundAction_ =
+        addItem(config, QStringLiteral("sound"), QCoreApplication::translate("Menu", "&Sound"));
     soundAction_->setCheckable(true);
     connect(soundAction_, &QAction::triggered, this,
             [this] { handle([this] { game_->OnSoundClick(); }); });
 
     // On the bar, like Help: H marks the coach's choice, Shift+H opens the coach.
-    QAction* hint = bar->addAction(QStringLiteral("H&int"));
+    QAction* hint = bar->addAction(QCoreApplication::translate("Menu", "H&int"));
     hint->setObjectName(QStringLiteral("hint"));
     hint->setShortcut(QKeySequence(Qt::Key_H));
     connect(hint, &QAction::triggered, coach_, &CoachUi::hint);
@@ -310,7 +339,7 @@ void MainWindow::buildMenus() {
     connect(coachWindow, &QAction::triggered, coach_, &CoachUi::showCoachWindow);
 
     // On the bar itself: it acts at once instead of opening a menu.
-    QAction* help = bar->addAction(QStringLiteral("&Help"));
+    QAction* help = bar->addAction(QCoreApplication::translate("Menu", "&Help"));
     help->setObjectName(QStringLiteral("help"));
     connect(help, &QAction::triggered, this, [this] { handle([this] { game_->OnHelpClick(); }); });
 }
@@ -393,7 +422,10 @@ void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
 
 void MainWindow::mirror() {
     const game::GameView& g = shownGame().view();
-    deal_->setText(ToQString(g.deal.caption));
+    // The player's language on the button; the game's own word for the aids.
+    deal_->setText(platform::translation::CoreText(g.deal.caption));
+    deal_->setProperty(PlayAids::kCaptionProperty, ToQString(g.deal.caption));
+    layout::FitButtonText(deal_);
     deal_->setEnabled(g.deal.enabled);
     player_->setCaption(ToQString(g.playerCaption));
     for (int p = 1; p <= 5; ++p) cards_[p]->setEnabled(g.card[p].enabled);
@@ -465,7 +497,9 @@ void MainWindow::ShowValuesDialog() {
     runModal(dialog);
 }
 
-void MainWindow::ShowHelp(const std::string& path) { ShowHelpWindow(ToQString(path), this); }
+void MainWindow::ShowHelp(const std::string& path) {
+    ShowHelpWindow(platform::translation::HelpFile(ToQString(path)), this);
+}
 
 std::string MainWindow::CurrentDate() { return ShortDateText(QDate::currentDate()).toStdString(); }
 

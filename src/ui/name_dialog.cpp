@@ -1,5 +1,6 @@
 #include "ui/name_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +28,7 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     nametext_->setPalette(textPalette);
     layout::Place(nametext_, 825, 750, 1515, 315);
 
-    auto* label = new QLabel(QStringLiteral("Input Name"), this);
+    auto* label = new QLabel(QCoreApplication::translate("NameDialog", "Input Name"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(layout::ArialFont(18, true));
     layout::SetTextColour(label, layout::kTitleRed);
@@ -37,10 +38,11 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     // A screen reader names the box after its label.
     label->setBuddy(nametext_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("NameDialog", "OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
     layout::Place(ok_, 1200, 1335, 765, 390);
+    layout::FitButtonText(ok_);
     connect(ok_, &QPushButton::clicked, this, &NameDialog::OnNameOkClick);
 
     if (parent != nullptr && parent->screen() != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -118,7 +119,8 @@ void PlayAids::refresh() {
         QString score, tip;
         if (preview) {
             score = QString::number(game_.ScoreForBox(b));
-            tip = BoxName(b) + QStringLiteral(": ") + score;
+            //: A box's tip: its name ("Tens x2") and what the hand would score there.
+            tip = QCoreApplication::translate("PlayAids", "%1: %2").arg(BoxName(b), score);
         }
         box->setPreview(score);
         if (box->toolTip() != tip) box->setToolTip(tip);
@@ -129,14 +131,16 @@ void PlayAids::refresh() {
     const bool nobodyNamed = controls_.player->caption().isEmpty();
     QString dealTip;
     if (!deal->isEnabled()) {
-        if (nobodyNamed && deal->text() == QStringLiteral("Deal")) {
-            dealTip = QString::fromLatin1(kNoPlayerHint);
-        } else if (deal->text().startsWith(QStringLiteral("Draw"))) {
-            dealTip = QString::fromLatin1(kDrawHint);
+        const QString caption = deal->property(kCaptionProperty).toString();
+        if (nobodyNamed && caption == QStringLiteral("Deal")) {
+            dealTip = QCoreApplication::translate("PlayAids", kNoPlayerHint);
+        } else if (caption.startsWith(QStringLiteral("Draw"))) {
+            dealTip = QCoreApplication::translate("PlayAids", kDrawHint);
         }
     }
     if (deal->toolTip() != dealTip) deal->setToolTip(dealTip);
-    const QString playerTip = nobodyNamed ? QString::fromLatin1(kNoPlayerHint) : QString();
+    const QString playerTip =
+        nobodyNamed ? QCoreApplication::translate("PlayAids", kNoPlayerHint) : QString();
     if (controls_.player->toolTip() != playerTip) controls_.player->setToolTip(playerTip);
 }
 

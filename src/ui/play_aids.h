@@ -52,8 +52,11 @@ class PlayAids : public QObject {
     static QString BoxName(int box);
 
     static constexpr const char* kNoPlayerHint =
-        "Choose New Game from the File menu and enter your name";
-    static constexpr const char* kDrawHint = "Click the cards you want to change, then press Draw";
+        QT_TRANSLATE_NOOP("PlayAids", "Choose New Game from the File menu and enter your name");
+    static constexpr const char* kDrawHint =
+        QT_TRANSLATE_NOOP("PlayAids", "Click the cards you want to change, then press Draw");
+    // The Deal button's caption as the game wrote it, before translation.
+    static constexpr const char* kCaptionProperty = "fiveletCaption";
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

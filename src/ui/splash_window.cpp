@@ -1,6 +1,7 @@
 #include "ui/splash_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -106,7 +107,7 @@ QPixmap DrawHand(platform::CardImages& images, QSize size, qreal dpr) {
 
 QPixmap DrawCaption(QSize size, qreal dpr) {
     QPixmap art = NewArt(size, dpr);
-    const QString text = QStringLiteral("A game of cards and chance");
+    const QString text = QCoreApplication::translate("Splash", "A game of cards and chance");
     // The picture starts with its last few pixels inside the window; the
     // lettering keeps clear of them so nothing shows before the slide.
     const QSize lettering(size.width() * 150 / 163, size.height());

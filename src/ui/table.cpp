@@ -1,5 +1,6 @@
 #include "ui/table.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/layout.h"
@@ -35,7 +36,7 @@ constexpr Line kLines[] = {
 Table::Table(QWidget* parent) : QWidget(parent) {
     layout::SetBackground(this, layout::kWindowGrey);
     // The one container a screen reader passes through to reach the controls.
-    setAccessibleName(QStringLiteral("Card table"));
+    setAccessibleName(QCoreApplication::translate("Accessibility", "Card table"));
 }
 
 void Table::paintEvent(QPaintEvent*) {

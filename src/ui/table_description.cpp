@@ -1,6 +1,7 @@
 #include "ui/table_description.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,7 +16,8 @@ namespace ui::accessibility {
 namespace {
 
 QString Figure(const std::string& caption, const char* whenEmpty) {
-    return caption.empty() ? QString::fromLatin1(whenEmpty) : QString::fromStdString(caption);
+    return caption.empty() ? QCoreApplication::translate("Accessibility", whenEmpty)
+                           : QString::fromStdString(caption);
 }
 
 }  // namespace
@@ -58,29 +60,39 @@ void TableDescription::update(const game::Game& g) {
     for (int p = 1; p <= 5; ++p) {
         if (cards_[p] == nullptr) continue;
         const int shown = cards_[p]->face();
-        name(cards_[p], shown != 0
-                            ? QStringLiteral("Card %1, %2, face up").arg(p).arg(CardName(shown))
-                            : QStringLiteral("Card %1, face down").arg(p));
+        name(cards_[p],
+             shown != 0
+                 ? QCoreApplication::translate("Accessibility", "Card %1, %2, face up")
+                       .arg(p)
+                       .arg(CardName(shown))
+                 : QCoreApplication::translate("Accessibility", "Card %1, face down").arg(p));
     }
 
     for (int b = 1; b <= game::kBoxCount; ++b) {
         const int column = game::BoxColumn(b);
-        const game::PanelState& state = g.view().box[b];
-        const QString caption = QString::fromStdString(state.caption);
-        QString text = QStringLiteral("%1, column %2, ").arg(RowName(game::BoxRow(b))).arg(column);
+        const game::PanelState& box = g.view().box[b];
+        const QString caption = QString::fromStdString(box.caption);
+        const QString where = RowName(game::BoxRow(b));
+        QString state;
         bool isNumber = false;
         caption.trimmed().toInt(&isNumber);
         if (column > g.columnCount()) {
-            text += QStringLiteral("not in play");
+            state = QCoreApplication::translate("Accessibility", "not in play");
+        } else if (caption.isEmpty() && box.enabled) {
+            state = QCoreApplication::translate("Accessibility", "empty, would score %1")
+                        .arg(g.ScoreForBox(b));
         } else if (caption.isEmpty()) {
-            text += QStringLiteral("empty");
-            if (state.enabled) text += QStringLiteral(", would score %1").arg(g.ScoreForBox(b));
+            state = QCoreApplication::translate("Accessibility", "empty");
         } else if (isNumber) {
-            text += QStringLiteral("scored ") + caption.trimmed();
+            state =
+                QCoreApplication::translate("Accessibility", "scored %1").arg(caption.trimmed());
         } else {
-            text += caption;
+            state = caption;
         }
-        name(boxes_[b], text);
+        name(boxes_[b], QCoreApplication::translate("Accessibility", "%1, column %2, %3")
+                            .arg(where)
+                            .arg(column)
+                            .arg(state));
         value(boxes_[b], boxCaptions_[b], caption);
     }
 
@@ -89,28 +101,32 @@ void TableDescription::update(const game::Game& g) {
         const std::array<game::PanelState, 4>& states;
         const char* label;
     };
-    const Total totals[] = {{subtotal_, g.view().subtotal, "Subtotal"},
-                            {needed_, g.view().needed, "Needed"},
-                            {bonus_, g.view().bonus, "Bonus"},
-                            {total1_, g.view().total1, "Upper total"},
-                            {total2_, g.view().total2, "Lower total"}};
+    const Total totals[] = {{subtotal_, g.view().subtotal, QT_TRANSLATE_NOOP("Sheet", "Subtotal")},
+                            {needed_, g.view().needed, QT_TRANSLATE_NOOP("Sheet", "Needed")},
+                            {bonus_, g.view().bonus, QT_TRANSLATE_NOOP("Sheet", "Bonus")},
+                            {total1_, g.view().total1, QT_TRANSLATE_NOOP("Sheet", "Upper total")},
+                            {total2_, g.view().total2, QT_TRANSLATE_NOOP("Sheet", "Lower total")}};
     int slot = 0;
     for (const Total& total : totals) {
         for (int c = 1; c <= 3; ++c, ++slot) {
             const std::string& caption = total.states[c].caption;
             // A column out of play shows its figures grey on grey: none to read.
             const QString figure =
-                c > g.columnCount() ? QStringLiteral("not in play") : Figure(caption, "none");
-            name(total.panels[c], QStringLiteral("%1, column %2, %3")
-                                      .arg(QLatin1String(total.label))
+                c > g.columnCount() ? QCoreApplication::translate("Accessibility", "not in play")
+                                    : Figure(caption, QT_TRANSLATE_NOOP("Accessibility", "none"));
+            name(total.panels[c], QCoreApplication::translate("Accessibility", "%1, column %2, %3")
+                                      .arg(QCoreApplication::translate("Sheet", total.label))
                                       .arg(c)
                                       .arg(figure));
             value(total.panels[c], totalCaptions_[slot], QString::fromStdString(caption));
         }
     }
 
-    name(player_, QStringLiteral("Player name ") + Figure(g.view().playerCaption, "not given"));
-    name(grandtot_, QStringLiteral("Grand total ") + Figure(g.view().grandtot.caption, "0"));
+    name(player_,
+         QCoreApplication::translate("Accessibility", "Player name %1")
+             .arg(Figure(g.view().playerCaption, QT_TRANSLATE_NOOP("Accessibility", "not given"))));
+    name(grandtot_, QCoreApplication::translate("Accessibility", "Grand total %1")
+                        .arg(Figure(g.view().grandtot.caption, "0")));
     value(grandtot_, grandCaption_, QString::fromStdString(g.view().grandtot.caption));
 }
 

@@ -1,11 +1,13 @@
 #include "ui/values_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include "game/game.h"
+#include "platform/qt/translation.h"
 #include "settings/values_dialog_model.h"
 #include "ui/layout.h"
 
@@ -36,29 +38,29 @@ struct Entry {
 // In keyboard order: down the first column, the second, the third, then the
 // bonus rule and the draws.
 constexpr Entry kEntries[] = {
-    {2, "Two", 225, 1275, 1050},
-    {3, "Three", 225, 1275, 1350},
-    {4, "Four", 225, 1275, 1650},
-    {5, "Five", 225, 1275, 1950},
-    {6, "Six", 225, 1275, 2250},
-    {7, "Seven", 225, 1275, 2550},
-    {8, "Eight", 1875, 2925, 1050},
-    {9, "Nine", 1875, 2925, 1350},
-    {10, "Ten", 1875, 2925, 1650},
-    {11, "Jack", 1875, 2925, 1950},
-    {12, "Queen", 1875, 2925, 2250},
-    {13, "King", 1875, 2925, 2550},
-    {1, "Ace", 1875, 2925, 2850},
-    {14, "One Pair", 3525, 4950, 1050},
-    {15, "Two Pairs", 3525, 4950, 1350},
-    {16, "Prial", 3525, 4950, 1650},
-    {17, "Full House", 3525, 4950, 1950},
-    {18, "Run", 3525, 4950, 2250},
-    {19, "Flush", 3525, 4950, 2550},
-    {20, "Fivelet", 3525, 4950, 2850},
-    {21, "Bonus Requirement", 225, 2925, 3150},
-    {22, "Bonus Value", 225, 2925, 3450},
-    {23, "Number of Draws per Deal", 225, 2925, 3975},
+    {2, QT_TRANSLATE_NOOP("ValuesDialog", "Two"), 225, 1275, 1050},
+    {3, QT_TRANSLATE_NOOP("ValuesDialog", "Three"), 225, 1275, 1350},
+    {4, QT_TRANSLATE_NOOP("ValuesDialog", "Four"), 225, 1275, 1650},
+    {5, QT_TRANSLATE_NOOP("ValuesDialog", "Five"), 225, 1275, 1950},
+    {6, QT_TRANSLATE_NOOP("ValuesDialog", "Six"), 225, 1275, 2250},
+    {7, QT_TRANSLATE_NOOP("ValuesDialog", "Seven"), 225, 1275, 2550},
+    {8, QT_TRANSLATE_NOOP("ValuesDialog", "Eight"), 1875, 2925, 1050},
+    {9, QT_TRANSLATE_NOOP("ValuesDialog", "Nine"), 1875, 2925, 1350},
+    {10, QT_TRANSLATE_NOOP("ValuesDialog", "Ten"), 1875, 2925, 1650},
+    {11, QT_TRANSLATE_NOOP("ValuesDialog", "Jack"), 1875, 2925, 1950},
+    {12, QT_TRANSLATE_NOOP("ValuesDialog", "Queen"), 1875, 2925, 2250},
+    {13, QT_TRANSLATE_NOOP("ValuesDialog", "King"), 1875, 2925, 2550},
+    {1, QT_TRANSLATE_NOOP("ValuesDialog", "Ace"), 1875, 2925, 2850},
+    {14, QT_TRANSLATE_NOOP("ValuesDialog", "One Pair"), 3525, 4950, 1050},
+    {15, QT_TRANSLATE_NOOP("ValuesDialog", "Two Pairs"), 3525, 4950, 1350},
+    {16, QT_TRANSLATE_NOOP("ValuesDialog", "Prial"), 3525, 4950, 1650},
+    {17, QT_TRANSLATE_NOOP("ValuesDialog", "Full House"), 3525, 4950, 1950},
+    {18, QT_TRANSLATE_NOOP("ValuesDialog", "Run"), 3525, 4950, 2250},
+    {19, QT_TRANSLATE_NOOP("ValuesDialog", "Flush"), 3525, 4950, 2550},
+    {20, QT_TRANSLATE_NOOP("ValuesDialog", "Fivelet"), 3525, 4950, 2850},
+    {21, QT_TRANSLATE_NOOP("ValuesDialog", "Bonus Requirement"), 225, 2925, 3150},
+    {22, QT_TRANSLATE_NOOP("ValuesDialog", "Bonus Value"), 225, 2925, 3450},
+    {23, QT_TRANSLATE_NOOP("ValuesDialog", "Number of Draws per Deal"), 225, 2925, 3975},
 };
 
 }  // namespace
@@ -75,12 +77,13 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         const char* text;
         int left, top, width, height;
     } headings[] = {
-        {"Configuration ", 2025, 225, 1740, 390},
-        {"Card", 525, 675, 690, 315},
-        {"Hand", 4200, 675, 690, 315},
+        {QT_TRANSLATE_NOOP("ValuesDialog", "Configuration "), 2025, 225, 1740, 390},
+        {QT_TRANSLATE_NOOP("ValuesDialog", "Card"), 525, 675, 690, 315},
+        {QT_TRANSLATE_NOOP("ValuesDialog", "Hand"), 4200, 675, 690, 315},
     };
     for (int k = 0; k < 3; ++k) {
-        auto* label = new QLabel(QString::fromLatin1(headings[k].text), this);
+        auto* label =
+            new QLabel(QCoreApplication::translate("ValuesDialog", headings[k].text), this);
         label->setObjectName(QStringLiteral("Label2_%1").arg(k));
         label->setFont(SansFont(12, true));
         SetTextColour(label, layout::kTitleRed);
@@ -96,7 +99,7 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         Place(box, e.boxLeft, e.top, kBoxWidth, kBoxHeight);
         valbox_[e.box] = box;
 
-        auto* label = new QLabel(QString::fromLatin1(e.label), this);
+        auto* label = new QLabel(QCoreApplication::translate("ValuesDialog", e.label), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(e.box - 1));
         label->setFont(SansFont(9.75, true, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -111,19 +114,22 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         connect(box, &QLineEdit::textChanged, this, [this, index] { onBoxChanged(index); });
     }
 
-    auto* note = new QLabel(
-        QStringLiteral("NB. A Value of zero means the hand is scored as the sum of the cards."),
-        this);
+    auto* note =
+        new QLabel(QCoreApplication::translate(
+                       "ValuesDialog",
+                       "NB. A Value of zero means the hand is scored as the sum of the cards."),
+                   this);
     note->setObjectName(QStringLiteral("Label3"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(note, 3675, 3225, 1815, 765);
     FitToWidth(note);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(QCoreApplication::translate("ValuesDialog", "OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
     Place(ok_, 4125, 4200, 1440, 540);
+    layout::FitButtonText(ok_);
     setTabOrder(previous, ok_);
     connect(ok_, &QPushButton::clicked, this, &ValuesDialog::onOkClicked);
 
@@ -163,7 +169,13 @@ void ValuesDialog::mirrorModel() {
         if (valbox_[i]->text() != text) valbox_[i]->setText(text);
         valbox_[i]->setEnabled(model_->boxEnabled(i));
     }
-    messbox_->setText(QString::fromStdString(model_->messbox()));
+    const QString message = platform::translation::CoreText(model_->messbox());
+    if (messbox_->text() != message) {
+        messbox_->setText(message);
+        // Fitted afresh for each message, from the dialog's own font.
+        messbox_->setFont(font());
+        FitToWidth(messbox_);
+    }
     mirroring_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/qt/message_box_icons.h"
+#include "platform/qt/translation.h"
 
 namespace platform {
 
@@ -16,10 +17,10 @@ constexpr int kClassicIconSize = 32;
 
 int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int style) {
     QMessageBox box(parent_);
-    box.setWindowTitle(QString::fromStdString(title));
+    box.setWindowTitle(translation::CoreText(title));
     // A player's name may hold '<' or '&': show every text as it is.
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(translation::CoreText(text));
     const bool yesNo = style == kStyleYesNo || style == kStyleQuestion;
     switch (style) {
         case kStyleStop:

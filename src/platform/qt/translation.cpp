@@ -1,0 +1,136 @@
+#include "platform/qt/translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <clocale>
+#include <memory>
+
+namespace platform::translation {
+
+namespace {
+
+constexpr char kContext[] = "Core";
+
+QTranslator* g_game = nullptr;
+QTranslator* g_qt = nullptr;
+QString g_language;
+
+// Texts the core builds around a number or a file name, as the core writes
+// them, and the catalogue's key with the pieces as %1, %2.
+struct Pattern {
+    const char* expression;
+    const char* key;
+};
+const Pattern kPatterns[] = {
+    {"^Draw (.+)$", QT_TRANSLATE_NOOP("Core", "Draw %1")},
+    {"^ (\\d+) draws remaining\\n Are you sure\\?$",
+     QT_TRANSLATE_NOOP("Core", " %1 draws remaining\n Are you sure?")},
+    {"^Fivelet Version (.+)$", QT_TRANSLATE_NOOP("Core", "Fivelet Version %1")},
+    {"^Could not save the high scores to ([^\\n]+):\\n(.*)$",
+     QT_TRANSLATE_NOOP("Core", "Could not save the high scores to %1:\n%2")},
+};
+
+// Every fixed text the core shows, so that the catalogues list them.
+[[maybe_unused]] const char* const kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("Core", "Deal"),
+    QT_TRANSLATE_NOOP("Core", "Input Score"),
+    QT_TRANSLATE_NOOP("Core", "Well Done"),
+    QT_TRANSLATE_NOOP("Core", "Do you wish to\nzero this box?"),
+    QT_TRANSLATE_NOOP("Core", "1 draw remaining\nAre you sure?"),
+    QT_TRANSLATE_NOOP("Core", "GAME OVER"),
+    QT_TRANSLATE_NOOP("Core", "Do you wish to\nstart a new game?"),
+    QT_TRANSLATE_NOOP("Core", "About"),
+    QT_TRANSLATE_NOOP("Core", "Error updating INI file!"),
+    QT_TRANSLATE_NOOP("Core", "ERROR!"),
+    QT_TRANSLATE_NOOP("Core",
+                      "              Values Changed   !!!!!\nDo you wish to clear all "
+                      "the High Score Tables?"),
+    QT_TRANSLATE_NOOP("Core", "Invalid value"),
+    QT_TRANSLATE_NOOP("Core", "Values cannot be changed midgame!"),
+};
+
+QString CatalogueFile(const QString& language, const char* suffix) {
+    return QStringLiteral(":/i18n/fivelet_%1.%2").arg(language, QLatin1String(suffix));
+}
+
+}  // namespace
+
+QString Install(const QLocale& locale) {
+    Uninstall();
+    // The toolkit set the C library to the desktop's locale; a decimal comma
+    // must never reach a file through it.
+    std::setlocale(LC_NUMERIC, "C");
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale::Language language = QLocale(name).language();
+        // The game's own language: what follows in the list is a fallback.
+        if (language == QLocale::English || language == QLocale::C) break;
+        const QString code = QLocale::languageToCode(language);
+        auto game = std::make_unique<QTranslator>();
+        if (!game->load(CatalogueFile(code, "qm"))) continue;
+        g_game = game.release();
+        QCoreApplication::installTranslator(g_game);
+        // Yes, No, OK and the file dialog, from the system's Qt translations.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + code,
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            g_qt = qt.release();
+            QCoreApplication::installTranslator(g_qt);
+        }
+        g_language = code;
+        break;
+    }
+    return g_language;
+}
+
+void Uninstall() {
+    for (QTranslator** translator : {&g_game, &g_qt}) {
+        if (*translator == nullptr) continue;
+        QCoreApplication::removeTranslator(*translator);
+        delete *translator;
+        *translator = nullptr;
+    }
+    g_language.clear();
+}
+
+QString Language() { return g_language; }
+
+QString CoreText(const std::string& english) {
+    const QString text = QString::fromStdString(english);
+    for (const Pattern& pattern : kPatterns) {
+        const QRegularExpression expression(QString::fromLatin1(pattern.expression),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = expression.match(text);
+        if (!match.hasMatch()) continue;
+        const QString translated = QCoreApplication::translate(kContext, pattern.key);
+        return match.lastCapturedIndex() == 1
+                   ? translated.arg(match.captured(1))
+                   : translated.arg(match.captured(1), match.captured(2));
+    }
+    const QByteArray key = text.toUtf8();
+    return QCoreApplication::translate(kContext, key.constData());
+}
+
+QString HelpFile(const QString& englishPath) {
+    if (g_language.isEmpty() || QFileInfo(englishPath).fileName() != QLatin1String("fivelet.hlp")) {
+        return englishPath;
+    }
+    const QString translated = CatalogueFile(g_language, "hlp");
+    return QFile::exists(translated) ? translated : englishPath;
+}
+
+QStringList BuiltInLanguages() {
+    QStringList languages;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("fivelet_*.qm")}, QDir::Files)) {
+        languages << file.mid(8, file.size() - 8 - 3);
+    }
+    return languages;
+}
+
+}  // namespace platform::translation

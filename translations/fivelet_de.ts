@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;hearts&quot;).</extracomment>
+        <translation>%2-%1</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Kartentisch</translation>
+    </message>
+    <message>
+        <source>Card %1, %2, face up</source>
+        <translation>Karte %1, %2, aufgedeckt</translation>
+    </message>
+    <message>
+        <source>Card %1, face down</source>
+        <translation>Karte %1, verdeckt</translation>
+    </message>
+    <message>
+        <source>not in play</source>
+        <translation>nicht im Spiel</translation>
+    </message>
+    <message>
+        <source>empty, would score %1</source>
+        <translation>leer, brächte %1 Punkte</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>scored %1</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1, column %2, %3</source>
+        <translation>%1, Spalte %2, %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Player name %1</source>
+        <translation>Spielername %1</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Grand total %1</source>
+        <translation>Endsumme %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>all five</source>
+        <translation>alle fünf</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Short names of the ace and the picture cards, as a card&apos;s corner shows them.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Erwartete Endsumme</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Aimed</source>
+        <translation>Angepeilt</translation>
+    </message>
+    <message>
+        <source>Keep for it</source>
+        <translation>Dafür behalten</translation>
+    </message>
+    <message>
+        <source>Expected total: the grand total the game should end with if you keep these cards and the coach plays the rest. Now: what the hand scores in the box. Aimed: the score the box should get after the best hold for it. ≈ marks an estimate; plain numbers are exact.</source>
+        <translation>Erwartete Endsumme: die Endsumme, mit der das Spiel enden dürfte, wenn Sie diese Karten behalten und der Trainer den Rest spielt. Jetzt: was das Blatt in diesem Feld brächte. Angepeilt: die Punkte, die das Feld erwarten kann, wenn Sie die dafür besten Karten behalten. ≈ kennzeichnet eine Schätzung; Zahlen ohne Zeichen sind genau.</translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <translation>&amp;Vorführung</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;demo</source>
+        <translation>&amp;Vorführung beenden</translation>
+    </message>
+    <message>
+        <source>No hand on the table.</source>
+        <translation>Keine Karten auf dem Tisch.</translation>
+    </message>
+    <message>
+        <source>Working out the odds…</source>
+        <translation>Die Chancen werden berechnet …</translation>
+    </message>
+    <message>
+        <source>1 draw left.</source>
+        <translation>Sie können noch einmal tauschen.</translation>
+    </message>
+    <message>
+        <source>%1 draws left.</source>
+        <translation>Sie können noch %1-mal tauschen.</translation>
+    </message>
+    <message>
+        <source> The rest of the game is estimated.</source>
+        <translation> Der Rest des Spiels ist geschätzt.</translation>
+    </message>
+    <message>
+        <source>%1, enter in %2</source>
+        <translation>%1, in %2 eintragen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown argument &apos;%1&apos;.</source>
+        <translation>Unbekanntes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>fivelet: No display to show the game on.
+</source>
+        <translation>fivelet: Kein Bildschirm, auf dem das Spiel erscheinen könnte.
+</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>Fivelet, a card game: deal five cards, draw to a better hand and fill the score sheet.
+
+The game speaks the desktop&apos;s language: the first of those named in LANGUAGE, LC_ALL, LC_MESSAGES or LANG that it knows, else English.</source>
+        <translation>Fivelet, ein Kartenspiel: fünf Karten geben, zu einem besseren Blatt tauschen und den Spielzettel füllen.
+
+Das Spiel spricht die Sprache der Arbeitsumgebung: die erste der in LANGUAGE, LC_ALL, LC_MESSAGES oder LANG genannten, die es kennt, sonst Englisch.</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Draw %1</source>
+        <translation>Tauschen %1</translation>
+    </message>
+    <message>
+        <source> %1 draws remaining
+ Are you sure?</source>
+        <translation> Sie können noch %1-mal tauschen.
+ Trotzdem schon eintragen?</translation>
+    </message>
+    <message>
+        <source>Fivelet Version %1</source>
+        <translation>Fivelet Version %1</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1:
+%2</source>
+        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Input Score</source>
+        <translation>Punkte eintragen</translation>
+    </message>
+    <message>
+        <source>Well Done</source>
+        <translation>Gut gemacht</translation>
+    </message>
+    <message>
+        <source>Do you wish to
+zero this box?</source>
+        <translation>Wollen Sie dieses Feld
+mit 0 werten?</translation>
+    </message>
+    <message>
+        <source>1 draw remaining
+Are you sure?</source>
+        <translation>Sie können noch einmal tauschen.
+Trotzdem schon eintragen?</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>Do you wish to
+start a new game?</source>
+        <translation>Wollen Sie ein
+neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Fivelet</translation>
+    </message>
+    <message>
+        <source>Error updating INI file!</source>
+        <translation>Fehler beim Schreiben der INI-Datei!</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>FEHLER!</translation>
+    </message>
+    <message>
+        <source>              Values Changed   !!!!!
+Do you wish to clear all the High Score Tables?</source>
+        <translation>              Werte geändert   !!!!!
+Wollen Sie alle Bestenlisten löschen?</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Ungültiger Wert</translation>
+    </message>
+    <message>
+        <source>Values cannot be changed midgame!</source>
+        <translation>Im laufenden Spiel nicht änderbar!</translation>
+    </message>
+</context>
+<context>
+    <name>GameFolder</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the game folder %1.</source>
+        <translation>Der Spielordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot work in the game folder %1.</source>
+        <translation>Im Spielordner %1 kann nicht gearbeitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Fivelet Help</source>
+        <translation>Fivelet-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Die Hilfedatei ist zu groß, um sie anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreWindow</name>
+    <message>
+        <source>Nobody</source>
+        <translation>Niemand</translation>
+    </message>
+    <message>
+        <source>dd/mm/yy</source>
+        <translation>TT.MM.JJ</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HIGH SCORES (x%1)</source>
+        <translation>BESTENLISTE (x%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Crown</source>
+        <translation>&amp;Krone</translation>
+    </message>
+    <message>
+        <source>&amp;Butterfly</source>
+        <translation>&amp;Schmetterling</translation>
+    </message>
+    <message>
+        <source>&amp;Monroe</source>
+        <translation>&amp;Monroe</translation>
+    </message>
+    <message>
+        <source>&amp;Fractal</source>
+        <translation>&amp;Fraktal</translation>
+    </message>
+    <message>
+        <source>&amp;Smiley</source>
+        <translation>Smi&amp;ley</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Grau</translation>
+    </message>
+    <message>
+        <source>D&amp;ull</source>
+        <translation>&amp;Trüb</translation>
+    </message>
+    <message>
+        <source>&amp;Sluggish</source>
+        <translation>&amp;Schleppend</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Zügig</translation>
+    </message>
+    <message>
+        <source>&amp;Flying</source>
+        <translation>&amp;Blitzschnell</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eine</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>B&amp;estenliste...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Info...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Values...</source>
+        <translation>&amp;Werte...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Spalten</translation>
+    </message>
+    <message>
+        <source>Card&amp;Backs</source>
+        <translation>&amp;Kartenrücken</translation>
+    </message>
+    <message>
+        <source>&amp;Dealspeed</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>T&amp;on</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Input Name</source>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayAids</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A box&apos;s tip: its name (&quot;Tens x2&quot;) and what the hand would score there.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Choose New Game from the File menu and enter your name</source>
+        <translation>Wählen Sie im Menü Datei „Neues Spiel“ und geben Sie Ihren Namen ein</translation>
+    </message>
+    <message>
+        <source>Click the cards you want to change, then press Draw</source>
+        <translation>Klicken Sie die Karten an, die Sie tauschen wollen, dann auf Tauschen</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Tens</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Ein Paar</translation>
+    </message>
+    <message>
+        <source>Two Pairs</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <source>Prial</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Fivelet</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL</source>
+        <translation>ENDSUMME</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Upper total</source>
+        <translation>Gesamt oben</translation>
+    </message>
+    <message>
+        <source>Lower total</source>
+        <translation>Gesamt unten</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>A game of cards and chance</source>
+        <translation>Ein Spiel mit Karten und Glück</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesDialog</name>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Ein Paar</translation>
+    </message>
+    <message>
+        <source>Two Pairs</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <source>Prial</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Fivelet</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <source>Bonus Requirement</source>
+        <translation>Bonus ab</translation>
+    </message>
+    <message>
+        <source>Bonus Value</source>
+        <translation>Bonuswert</translation>
+    </message>
+    <message>
+        <source>Number of Draws per Deal</source>
+        <translation>Tauschrunden je Blatt</translation>
+    </message>
+    <message>
+        <source>Configuration </source>
+        <translation>Einstellungen </translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>NB. A Value of zero means the hand is scored as the sum of the cards.</source>
+        <translation>NB: Bei einem Wert von null zählt die Summe der Karten.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

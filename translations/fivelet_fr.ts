@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card&apos;s name: %1 its rank (&quot;queen&quot;), %2 its suit (&quot;hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <translation>face visible</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Card %1, %2, face up</source>
+        <translation>Carte %1, %2, face visible</translation>
+    </message>
+    <message>
+        <source>Card %1, face down</source>
+        <translation>Carte %1, face cachée</translation>
+    </message>
+    <message>
+        <source>not in play</source>
+        <translation>hors jeu</translation>
+    </message>
+    <message>
+        <source>empty, would score %1</source>
+        <translation>vide, rapporterait %1 points</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>scored %1</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1, column %2, %3</source>
+        <translation>%1, colonne %2, %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Player name %1</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>Grand total %1</source>
+        <translation>Total général %1</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWindow</name>
+    <message>
+        <source>Coach</source>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>all five</source>
+        <translation>les cinq</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>Short names of the ace and the picture cards, as a card&apos;s corner shows them.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Expected total</source>
+        <translation>Total attendu</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Aimed</source>
+        <translation>Visé</translation>
+    </message>
+    <message>
+        <source>Keep for it</source>
+        <translation>Cartes à garder</translation>
+    </message>
+    <message>
+        <source>Expected total: the grand total the game should end with if you keep these cards and the coach plays the rest. Now: what the hand scores in the box. Aimed: the score the box should get after the best hold for it. ≈ marks an estimate; plain numbers are exact.</source>
+        <translation>Total attendu : le total général sur lequel la partie devrait finir si vous gardez ces cartes et que le coach joue la suite. Maintenant : ce que la main rapporte dans la case. Visé : le score que la case devrait obtenir en gardant les meilleures cartes pour elle. ≈ signale une estimation ; les autres nombres sont exacts.</translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <translation>&amp;Démo</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;demo</source>
+        <translation>Arrêter la &amp;démo</translation>
+    </message>
+    <message>
+        <source>No hand on the table.</source>
+        <translation>Aucune main sur la table.</translation>
+    </message>
+    <message>
+        <source>Working out the odds…</source>
+        <translation>Calcul des chances…</translation>
+    </message>
+    <message>
+        <source>1 draw left.</source>
+        <translation>Il reste 1 tirage.</translation>
+    </message>
+    <message>
+        <source>%1 draws left.</source>
+        <translation>Il reste %1 tirages.</translation>
+    </message>
+    <message>
+        <source> The rest of the game is estimated.</source>
+        <translation> Le reste de la partie est estimé.</translation>
+    </message>
+    <message>
+        <source>%1, enter in %2</source>
+        <translation>%1, à marquer en %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown argument &apos;%1&apos;.</source>
+        <translation>Argument inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>fivelet: No display to show the game on.
+</source>
+        <translation>fivelet : aucun écran où afficher le jeu.
+</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Rien à faire.</translation>
+    </message>
+    <message>
+        <source>Fivelet, a card game: deal five cards, draw to a better hand and fill the score sheet.
+
+The game speaks the desktop&apos;s language: the first of those named in LANGUAGE, LC_ALL, LC_MESSAGES or LANG that it knows, else English.</source>
+        <translation>Fivelet, un jeu de cartes : cinq cartes sont données, tirez pour améliorer la main et remplissez la feuille de marque.
+
+Le jeu parle la langue du bureau : la première de celles que nomment LANGUAGE, LC_ALL, LC_MESSAGES ou LANG qu&apos;il connaît, sinon l&apos;anglais.</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Draw %1</source>
+        <translation>Tirer %1</translation>
+    </message>
+    <message>
+        <source> %1 draws remaining
+ Are you sure?</source>
+        <translation> Il vous reste %1 tirages.
+ Voulez-vous vraiment marquer ?</translation>
+    </message>
+    <message>
+        <source>Fivelet Version %1</source>
+        <translation>Fivelet version %1</translation>
+    </message>
+    <message>
+        <source>Could not save the high scores to %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Donner</translation>
+    </message>
+    <message>
+        <source>Input Score</source>
+        <translation>Marquer les points</translation>
+    </message>
+    <message>
+        <source>Well Done</source>
+        <translation>Bien joué</translation>
+    </message>
+    <message>
+        <source>Do you wish to
+zero this box?</source>
+        <translation>Voulez-vous marquer 0
+dans cette case ?</translation>
+    </message>
+    <message>
+        <source>1 draw remaining
+Are you sure?</source>
+        <translation>Il vous reste 1 tirage.
+Voulez-vous vraiment marquer ?</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>Do you wish to
+start a new game?</source>
+        <translation>Voulez-vous commencer
+une nouvelle partie ?</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Error updating INI file!</source>
+        <translation>Erreur lors de l&apos;écriture du fichier INI !</translation>
+    </message>
+    <message>
+        <source>ERROR!</source>
+        <translation>ERREUR !</translation>
+    </message>
+    <message>
+        <source>              Values Changed   !!!!!
+Do you wish to clear all the High Score Tables?</source>
+        <translation>              Valeurs modifiées   !!!!!
+Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
+    </message>
+    <message>
+        <source>Invalid value</source>
+        <translation>Valeur non valable</translation>
+    </message>
+    <message>
+        <source>Values cannot be changed midgame!</source>
+        <translation>Pas de changement en cours de partie !</translation>
+    </message>
+</context>
+<context>
+    <name>GameFolder</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the game folder %1.</source>
+        <translation>Impossible de créer le dossier du jeu %1.</translation>
+    </message>
+    <message>
+        <source>Cannot work in the game folder %1.</source>
+        <translation>Impossible de travailler dans le dossier du jeu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Fivelet Help</source>
+        <translation>Aide de Fivelet</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Le fichier d&apos;aide est trop volumineux pour être affiché.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScoreWindow</name>
+    <message>
+        <source>Nobody</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>dd/mm/yy</source>
+        <translation>jj/mm/aa</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>HIGH SCORES (x%1)</source>
+        <translation>MEILLEURS SCORES (x%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Crown</source>
+        <translation>&amp;Couronne</translation>
+    </message>
+    <message>
+        <source>&amp;Butterfly</source>
+        <translation>&amp;Papillon</translation>
+    </message>
+    <message>
+        <source>&amp;Monroe</source>
+        <translation>&amp;Monroe</translation>
+    </message>
+    <message>
+        <source>&amp;Fractal</source>
+        <translation>&amp;Fractale</translation>
+    </message>
+    <message>
+        <source>&amp;Smiley</source>
+        <translation>&amp;Smiley</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>D&amp;ull</source>
+        <translation>&amp;Terne</translation>
+    </message>
+    <message>
+        <source>&amp;Sluggish</source>
+        <translation>&amp;Très lente</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>&amp;Lente</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;Quick</source>
+        <translation>&amp;Rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Flying</source>
+        <translation>&amp;Fulgurante</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Une</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Meilleurs scores...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Configure</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Values...</source>
+        <translation>&amp;Valeurs...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Colonnes</translation>
+    </message>
+    <message>
+        <source>Card&amp;Backs</source>
+        <translation>&amp;Dos des cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Dealspeed</source>
+        <translation>Vi&amp;tesse de donne</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Conseil</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Input Name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PlayAids</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A box&apos;s tip: its name (&quot;Tens x2&quot;) and what the hand would score there.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Choose New Game from the File menu and enter your name</source>
+        <translation>Choisissez Nouvelle partie dans le menu Fichier et entrez votre nom</translation>
+    </message>
+    <message>
+        <source>Click the cards you want to change, then press Draw</source>
+        <translation>Cliquez sur les cartes à changer, puis sur Tirer</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Tens</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Valets</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Dames</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Rois</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Two Pairs</source>
+        <translation>Double paire</translation>
+    </message>
+    <message>
+        <source>Prial</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Fivelet</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL</source>
+        <translation>TOTAL GÉNÉRAL</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Manque</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Upper total</source>
+        <translation>Total du haut</translation>
+    </message>
+    <message>
+        <source>Lower total</source>
+        <translation>Total du bas</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>A game of cards and chance</source>
+        <translation>Un jeu de cartes et de hasard</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesDialog</name>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Two Pairs</source>
+        <translation>Double paire</translation>
+    </message>
+    <message>
+        <source>Prial</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Fivelet</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Bonus Requirement</source>
+        <translation>Seuil du bonus</translation>
+    </message>
+    <message>
+        <source>Bonus Value</source>
+        <translation>Valeur du bonus</translation>
+    </message>
+    <message>
+        <source>Number of Draws per Deal</source>
+        <translation>Nombre de tirages par donne</translation>
+    </message>
+    <message>
+        <source>Configuration </source>
+        <translation>Configuration </translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>NB. A Value of zero means the hand is scored as the sum of the cards.</source>
+        <translation>NB : une valeur de zéro signifie que la main vaut la somme des cartes.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
