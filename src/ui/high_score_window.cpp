@@ -100,6 +100,18 @@ HighScoreWindow::HighScoreWindow(game::Game& game, QWidget* parent)
         dat_[i] = newPanel(QStringLiteral("dat_%1").arg(i), 3075, top, 1140);
         tim_[i] = newPanel(QStringLiteral("tim_%1").arg(i), 4350, top, 840);
     }
+    // A cleared row reads "Nobody" and the patterns of a date and a time in
+    // the player's language; a longer word there makes its column's font smaller.
+    const struct {
+        std::array<Panel3D*, 11>& panels;
+        const char* cleared;
+    } fitted[] = {{nam_, "Nobody"}, {dat_, "dd/mm/yy"}, {tim_, "hh:mm:ss"}};
+    for (const auto& column : fitted) {
+        const QFont font = layout::FittedFont(
+            panelFont, QCoreApplication::translate("HighScoreWindow", column.cleared),
+            column.panels[1]->width() - 6, 4);
+        for (int i = 1; i <= 10; ++i) column.panels[i]->setFont(font);
+    }
 
     ok_ = new QPushButton(QCoreApplication::translate("HighScoreWindow", "OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));

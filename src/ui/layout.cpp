@@ -136,13 +136,13 @@ QFont ArialFont(qreal points, bool bold, bool italic) {
     return Font(ArialLike(), points, bold, italic);
 }
 
-QFont FittedFont(QFont font, const QString& text, int width) {
+QFont FittedFont(QFont font, const QString& text, int width, qreal floorPoints) {
     // Italic glyphs lean out past their advance; leave them a pixel or two.
     const qreal slack = font.italic() ? 2 * Zoom() : 0;
     for (int step = 0; step < 40; ++step) {
         if (QFontMetricsF(font).horizontalAdvance(text) + slack <= width) break;
         const qreal points = font.pointSizeF() - 0.25 * Zoom();
-        if (points < 6 * Zoom()) break;
+        if (points < floorPoints * Zoom()) break;
         font.setPointSizeF(points);
     }
     return font;

@@ -69,8 +69,9 @@ QFont SansFont(qreal points, bool bold, bool italic = false);
 // "Arial", or a face with the same widths when there is one, or a sans serif.
 QFont ArialFont(qreal points, bool bold, bool italic = false);
 
-// `font`, made smaller if it must be until `text` fits in `width` pixels.
-QFont FittedFont(QFont font, const QString& text, int width);
+// `font`, made smaller if it must be until `text` fits in `width` pixels, but
+// not below `floorPoints` (at 100 %).
+QFont FittedFont(QFont font, const QString& text, int width, qreal floorPoints = 6);
 
 // Makes a label's font smaller, if it must be, until its text fits: a
 // one-line label's width, or a word-wrapped label's lines its height. A

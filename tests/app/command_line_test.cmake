@@ -3,6 +3,8 @@
 # and no platform in the environment, and checks its exit status and output.
 # A case whose program starts the game instead runs into the time limit.
 
+cmake_policy(SET CMP0007 NEW)  # empty fields of the tables below are kept
+
 # name | arguments (,-separated) | exit status | stdout regex | stderr regex
 set(cases
     "version|--version|0|^Fivelet ${VERSION}\n$|^$"
@@ -23,6 +25,10 @@ set(ENV{XDG_CONFIG_HOME} ${SCRATCH}/home/config)
 set(ENV{XDG_DATA_HOME} ${SCRATCH}/home/data)
 set(ENV{XDG_RUNTIME_DIR} ${SCRATCH}/runtime)
 unset(ENV{DISPLAY})
+# The texts below are the English ones.
+foreach(variable LANGUAGE LC_ALL LC_MESSAGES LANG)
+    unset(ENV{${variable}})
+endforeach()
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
 
@@ -42,6 +48,44 @@ foreach(case IN LISTS cases)
                            "stdout:\n${out}\nstderr:\n${err}")
         math(EXPR failures "${failures} + 1")
     endif()
+endforeach()
+
+# The usage in the desktop's language, chosen as Qt reads the environment:
+# LANGUAGE's list first, then LC_ALL, LC_MESSAGES and LANG; English when the
+# game knows none of them, or when English comes first.
+# name | LANGUAGE | LC_ALL | LC_MESSAGES | LANG | first line of the usage
+set(language_cases
+    "German|de||||^Aufruf: "
+    "French before German|fr:de||||^Utilisation : "
+    "English before German|en:de||||^Usage: "
+    "one it lacks, then Spanish|nl:es||||^Uso: "
+    "LC_ALL over LANG||es_ES.UTF-8||de_DE.UTF-8|^Uso: "
+    "LC_MESSAGES over LANG|||fr_FR.UTF-8|de_DE.UTF-8|^Utilisation : "
+    "a region of German||||de_AT.UTF-8|^Aufruf: "
+    "none it knows||||nl_NL.UTF-8|^Usage: ")
+foreach(case IN LISTS language_cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 5 usage)
+    set(variable_index 1)
+    foreach(variable LANGUAGE LC_ALL LC_MESSAGES LANG)
+        list(GET fields ${variable_index} value)
+        if(value STREQUAL "")
+            unset(ENV{${variable}})
+        else()
+            set(ENV{${variable}} ${value})
+        endif()
+        math(EXPR variable_index "${variable_index} + 1")
+    endforeach()
+    execute_process(COMMAND ${PROGRAM} --help
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "${usage}")
+        message(SEND_ERROR "${name}: exit status ${rc}, want a usage matching ${usage}\n${out}${err}")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+foreach(variable LANGUAGE LC_ALL LC_MESSAGES LANG)
+    unset(ENV{${variable}})
 endforeach()
 
 # No arguments: the game starts and keeps running.

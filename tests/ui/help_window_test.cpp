@@ -69,23 +69,33 @@ TEST_F(HelpWindowTest, SecondHelpBringsTheSameWindowForward) {
 }
 
 TEST_F(HelpWindowTest, EveryLinkOfTheShippedHelpFindsItsHeading) {
-    ui::ShowHelpWindow(ShippedHelp(), nullptr);
-    auto* help = qobject_cast<QTextBrowser*>(ui::CurrentHelpWindow());
-    ASSERT_NE(help, nullptr);
+    // The English help and the translations built into the program.
+    const QString helps[] = {ShippedHelp(), QStringLiteral(":/i18n/fivelet_de.hlp"),
+                             QStringLiteral(":/i18n/fivelet_es.hlp"),
+                             QStringLiteral(":/i18n/fivelet_fr.hlp")};
+    for (const QString& path : helps) {
+        ui::ShowHelpWindow(path, nullptr);
+        auto* help = qobject_cast<QTextBrowser*>(ui::CurrentHelpWindow());
+        ASSERT_NE(help, nullptr) << path.toStdString();
 
-    QSet<QString> anchors;
-    QStringList links;
-    for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            for (const QString& name : f.anchorNames()) anchors.insert(name);
-            if (!f.anchorHref().isEmpty()) links << f.anchorHref();
+        QSet<QString> anchors;
+        QStringList links;
+        for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                for (const QString& name : f.anchorNames()) anchors.insert(name);
+                if (!f.anchorHref().isEmpty()) links << f.anchorHref();
+            }
         }
-    }
-    ASSERT_FALSE(links.isEmpty());
-    for (const QString& link : links) {
-        ASSERT_TRUE(link.startsWith(u'#')) << link.toStdString();  // nothing outside the file
-        EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+        ASSERT_FALSE(links.isEmpty()) << path.toStdString();
+        for (const QString& link : links) {
+            // nothing outside the file
+            ASSERT_TRUE(link.startsWith(u'#')) << path.toStdString() << " " << link.toStdString();
+            EXPECT_TRUE(anchors.contains(link.mid(1)))
+                << path.toStdString() << " " << link.toStdString();
+        }
+        help->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
