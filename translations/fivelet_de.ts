@@ -689,34 +689,6 @@ Wollen Sie alle Bestenlisten löschen?</translation>
         <translation>Ass</translation>
     </message>
     <message>
-        <source>One Pair</source>
-        <translation>Ein Paar</translation>
-    </message>
-    <message>
-        <source>Two Pairs</source>
-        <translation>Zwei Paare</translation>
-    </message>
-    <message>
-        <source>Prial</source>
-        <translation>Drilling</translation>
-    </message>
-    <message>
-        <source>Full House</source>
-        <translation>Full House</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Straße</translation>
-    </message>
-    <message>
-        <source>Flush</source>
-        <translation>Flush</translation>
-    </message>
-    <message>
-        <source>Fivelet</source>
-        <translation>Vierling</translation>
-    </message>
-    <message>
         <source>Bonus Requirement</source>
         <translation>Bonus ab</translation>
     </message>

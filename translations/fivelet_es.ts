@@ -689,34 +689,6 @@ Do you wish to clear all the High Score Tables?</source>
         <translation>As</translation>
     </message>
     <message>
-        <source>One Pair</source>
-        <translation>Pareja</translation>
-    </message>
-    <message>
-        <source>Two Pairs</source>
-        <translation>Doble pareja</translation>
-    </message>
-    <message>
-        <source>Prial</source>
-        <translation>Trío</translation>
-    </message>
-    <message>
-        <source>Full House</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Escalera</translation>
-    </message>
-    <message>
-        <source>Flush</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Fivelet</source>
-        <translation>Póquer</translation>
-    </message>
-    <message>
         <source>Bonus Requirement</source>
         <translation>Mínimo para el bono</translation>
     </message>

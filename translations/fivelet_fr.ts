@@ -689,34 +689,6 @@ Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
         <translation>As</translation>
     </message>
     <message>
-        <source>One Pair</source>
-        <translation>Paire</translation>
-    </message>
-    <message>
-        <source>Two Pairs</source>
-        <translation>Double paire</translation>
-    </message>
-    <message>
-        <source>Prial</source>
-        <translation>Brelan</translation>
-    </message>
-    <message>
-        <source>Full House</source>
-        <translation>Full</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Suite</translation>
-    </message>
-    <message>
-        <source>Flush</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Fivelet</source>
-        <translation>Carré</translation>
-    </message>
-    <message>
         <source>Bonus Requirement</source>
         <translation>Seuil du bonus</translation>
     </message>

@@ -27,6 +27,7 @@ constexpr int kFrameTwips = 60, kCaptionTwips = 300;
 constexpr int kBoxWidth = 465, kBoxHeight = 285;
 constexpr int kGap = 75;  // between a label's right edge and its box
 
+// The hands are named as on the sheet; the cards and the rest are the dialog's own.
 struct Entry {
     int box;
     const char* label;
@@ -51,13 +52,13 @@ constexpr Entry kEntries[] = {
     {12, QT_TRANSLATE_NOOP("ValuesDialog", "Queen"), 1875, 2925, 2250},
     {13, QT_TRANSLATE_NOOP("ValuesDialog", "King"), 1875, 2925, 2550},
     {1, QT_TRANSLATE_NOOP("ValuesDialog", "Ace"), 1875, 2925, 2850},
-    {14, QT_TRANSLATE_NOOP("ValuesDialog", "One Pair"), 3525, 4950, 1050},
-    {15, QT_TRANSLATE_NOOP("ValuesDialog", "Two Pairs"), 3525, 4950, 1350},
-    {16, QT_TRANSLATE_NOOP("ValuesDialog", "Prial"), 3525, 4950, 1650},
-    {17, QT_TRANSLATE_NOOP("ValuesDialog", "Full House"), 3525, 4950, 1950},
-    {18, QT_TRANSLATE_NOOP("ValuesDialog", "Run"), 3525, 4950, 2250},
-    {19, QT_TRANSLATE_NOOP("ValuesDialog", "Flush"), 3525, 4950, 2550},
-    {20, QT_TRANSLATE_NOOP("ValuesDialog", "Fivelet"), 3525, 4950, 2850},
+    {14, QT_TRANSLATE_NOOP("Sheet", "One Pair"), 3525, 4950, 1050},
+    {15, QT_TRANSLATE_NOOP("Sheet", "Two Pairs"), 3525, 4950, 1350},
+    {16, QT_TRANSLATE_NOOP("Sheet", "Prial"), 3525, 4950, 1650},
+    {17, QT_TRANSLATE_NOOP("Sheet", "Full House"), 3525, 4950, 1950},
+    {18, QT_TRANSLATE_NOOP("Sheet", "Run"), 3525, 4950, 2250},
+    {19, QT_TRANSLATE_NOOP("Sheet", "Flush"), 3525, 4950, 2550},
+    {20, QT_TRANSLATE_NOOP("Sheet", "Fivelet"), 3525, 4950, 2850},
     {21, QT_TRANSLATE_NOOP("ValuesDialog", "Bonus Requirement"), 225, 2925, 3150},
     {22, QT_TRANSLATE_NOOP("ValuesDialog", "Bonus Value"), 225, 2925, 3450},
     {23, QT_TRANSLATE_NOOP("ValuesDialog", "Number of Draws per Deal"), 225, 2925, 3975},
@@ -99,7 +100,10 @@ ValuesDialog::ValuesDialog(game::Game& game, platform::MessageBoxPort& messages,
         Place(box, e.boxLeft, e.top, kBoxWidth, kBoxHeight);
         valbox_[e.box] = box;
 
-        auto* label = new QLabel(QCoreApplication::translate("ValuesDialog", e.label), this);
+        auto* label =
+            new QLabel(QCoreApplication::translate(
+                           e.box >= 14 && e.box <= 20 ? "Sheet" : "ValuesDialog", e.label),
+                       this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(e.box - 1));
         label->setFont(SansFont(9.75, true, true));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
