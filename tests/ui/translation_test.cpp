@@ -410,6 +410,9 @@ TEST(CoreText, TextsAroundANumberOrAFileTranslateByTheirPattern) {
         {"Could not save the high scores to hi2.dat:\nDisk full %1",
          "Die Bestenliste konnte nicht in hi2.dat gespeichert werden:\nDisk full %1"},
         {"Fivelet Version 2.2", "Fivelet Version 2.2"},
+        // Lines put together, each known, and one not.
+        {"Error updating INI file!\nGAME OVER\nhi.dat",
+         "Fehler beim Schreiben der INI-Datei!\nSPIEL VORBEI\nhi.dat"},
         // A name the player typed is never translated.
         {"Ann", "Ann"},
     };

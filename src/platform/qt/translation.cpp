@@ -113,7 +113,13 @@ QString CoreText(const std::string& english) {
                    : translated.arg(match.captured(1), match.captured(2));
     }
     const QByteArray key = text.toUtf8();
-    return QCoreApplication::translate(kContext, key.constData());
+    const QString whole = QCoreApplication::translate(kContext, key.constData());
+    if (whole != text || !text.contains(QLatin1Char('\n'))) return whole;
+    // A message put together from lines of its own ("cannot save:\n" and the
+    // reason) is translated line by line.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = CoreText(line.toStdString());
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString HelpFile(const QString& englishPath) {

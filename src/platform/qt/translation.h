@@ -27,7 +27,8 @@ QString Language();
 
 // A text of the core (a caption, a question, a title) in the player's
 // language. Texts with a number or a file name in them are matched by their
-// pattern; a text no catalogue knows is shown as it is.
+// pattern, and one put together from lines line by line; a text no
+// catalogue knows is shown as it is.
 QString CoreText(const std::string& english);
 
 // The help file to show for `englishPath`: the built-in translation of the
