@@ -690,7 +690,7 @@ Wollen Sie alle Bestenlisten löschen?</translation>
     </message>
     <message>
         <source>Bonus Requirement</source>
-        <translation>Bonus ab</translation>
+        <translation>Bonusgrenze</translation>
     </message>
     <message>
         <source>Bonus Value</source>
