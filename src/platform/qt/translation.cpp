@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <clocale>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform::translation {
 
@@ -21,20 +23,46 @@ QTranslator* g_game = nullptr;
 QTranslator* g_qt = nullptr;
 QString g_language;
 
-// Texts the core builds around a number or a file name, as the core writes
-// them, and the catalogue's key with the pieces as %1, %2.
-struct Pattern {
-    const char* expression;
-    const char* key;
+// Texts the core builds around a number or a file name, by their key in the
+// catalogue: %1, %2 ... stand for the pieces, which are shown as they are.
+const char* const kPatterns[] = {
+    QT_TRANSLATE_NOOP("Core", "Draw %1"),
+    QT_TRANSLATE_NOOP("Core", " %1 draws remaining\n Are you sure?"),
+    QT_TRANSLATE_NOOP("Core", "Fivelet Version %1"),
+    QT_TRANSLATE_NOOP("Core", "Could not save the high scores to %1:\n%2"),
 };
-const Pattern kPatterns[] = {
-    {"^Draw (.+)$", QT_TRANSLATE_NOOP("Core", "Draw %1")},
-    {"^ (\\d+) draws remaining\\n Are you sure\\?$",
-     QT_TRANSLATE_NOOP("Core", " %1 draws remaining\n Are you sure?")},
-    {"^Fivelet Version (.+)$", QT_TRANSLATE_NOOP("Core", "Fivelet Version %1")},
-    {"^Could not save the high scores to ([^\\n]+):\\n(.*)$",
-     QT_TRANSLATE_NOOP("Core", "Could not save the high scores to %1:\n%2")},
-};
+
+// A key's text with each %n as a piece to capture.
+QRegularExpression PatternOf(const QString& key) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QString expression = QStringLiteral("^");
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(key)) {
+        expression += QRegularExpression::escape(key.mid(from, m.capturedStart() - from)) +
+                      QStringLiteral("(.+?)");
+        from = m.capturedEnd();
+    }
+    expression += QRegularExpression::escape(key.mid(from)) + QStringLiteral("$");
+    return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+}
+
+QString Filled(const QString& translated, const QRegularExpressionMatch& match) {
+    QStringList pieces;
+    for (int i = 1; i <= match.lastCapturedIndex(); ++i) pieces << match.captured(i);
+    // All at once: a piece holding "%1" must stay as it is.
+    QString text;
+    for (qsizetype i = 0; i < translated.size(); ++i) {
+        const QChar c = translated[i];
+        if (c == u'%' && i + 1 < translated.size() && translated[i + 1] >= u'1' &&
+            translated[i + 1] <= u'9' && translated[i + 1].unicode() - u'1' < pieces.size()) {
+            text += pieces[translated[i + 1].unicode() - u'1'];
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
 
 // Every fixed text the core shows, so that the catalogues list them.
 [[maybe_unused]] const char* const kCoreTexts[] = {
@@ -102,19 +130,23 @@ QString Language() { return g_language; }
 
 QString CoreText(const std::string& english) {
     const QString text = QString::fromStdString(english);
-    for (const Pattern& pattern : kPatterns) {
-        const QRegularExpression expression(QString::fromLatin1(pattern.expression),
-                                            QRegularExpression::DotMatchesEverythingOption);
-        const QRegularExpressionMatch match = expression.match(text);
-        if (!match.hasMatch()) continue;
-        const QString translated = QCoreApplication::translate(kContext, pattern.key);
-        return match.lastCapturedIndex() == 1
-                   ? translated.arg(match.captured(1))
-                   : translated.arg(match.captured(1), match.captured(2));
-    }
     const QByteArray key = text.toUtf8();
     const QString whole = QCoreApplication::translate(kContext, key.constData());
-    if (whole != text || !text.contains(QLatin1Char('\n'))) return whole;
+    if (whole != text) return whole;
+    static const std::vector<std::pair<const char*, QRegularExpression>> patterns = [] {
+        std::vector<std::pair<const char*, QRegularExpression>> list;
+        for (const char* pattern : kPatterns) {
+            list.emplace_back(pattern, PatternOf(QString::fromUtf8(pattern)));
+        }
+        return list;
+    }();
+    for (const auto& [pattern, expression] : patterns) {
+        const QRegularExpressionMatch match = expression.match(text);
+        if (match.hasMatch()) {
+            return Filled(QCoreApplication::translate(kContext, pattern), match);
+        }
+    }
+    if (!text.contains(QLatin1Char('\n'))) return text;
     // A message put together from lines of its own ("cannot save:\n" and the
     // reason) is translated line by line.
     QStringList lines = text.split(QLatin1Char('\n'));
