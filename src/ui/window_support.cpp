@@ -1,6 +1,7 @@
 #include "ui/window_support.h"
 
 #include <QDate>
+#include <QGuiApplication>
 #include <QTime>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ void MakeWindowOf(QWidget* window, QWidget* owner, Qt::WindowType kind) {
     const Qt::WindowFlags kept = window->windowFlags() & ~Qt::WindowType_Mask;
     // Qt sets the transient parent from the parent when the window is made.
     window->setParent(owner ? owner->window() : nullptr, kept | kind);
+}
+
+bool WindowsCanBePlaced() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace ui

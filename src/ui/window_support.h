@@ -30,4 +30,9 @@ QString ShortTimeText(const QTime& time, const QLocale& locale = QLocale::system
 // A QDialog or QWidget made with the main window as its parent needs no call.
 void MakeWindowOf(QWidget* window, QWidget* owner, Qt::WindowType kind = Qt::Window);
 
+// Whether the program can say where its windows go. On Wayland it cannot (the
+// compositor places them and tells no positions), so a window keeps no place
+// of its own there: none is read, set or stored.
+bool WindowsCanBePlaced();
+
 }  // namespace ui

@@ -59,9 +59,7 @@ TEST(WindowParents, EveryWindowOpenedFromTheMainWindowBelongsToIt) {
     EXPECT_EQ(OwnerOf(help), main.windowHandle());
     help->close();
 
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    QTest::keyClick(&main, Qt::Key_H, Qt::ShiftModifier);
+    uitest::Trigger(main, QStringLiteral("coachwindow"));
     auto* coach = main.findChild<ui::CoachWindow*>();
     ASSERT_NE(coach, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(coach));
