@@ -82,8 +82,11 @@ dbus-run-session -- bash -c '
     sleep 1
     compositor=""
     if [ -n "$4" ]; then
+        # No on-screen keyboard over the name dialog.
+        printf "[input-method]\npath=\n" >"$XDG_RUNTIME_DIR/weston.ini"
         weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 \
-            --socket=wayland-bus --idle-time=0 --no-config --debug >/dev/null 2>&1 &
+            --socket=wayland-bus --idle-time=0 -c "$XDG_RUNTIME_DIR/weston.ini" --debug \
+            >/dev/null 2>&1 &
         compositor=$!
         sleep 2
         export WAYLAND_DISPLAY=wayland-bus QT_QPA_PLATFORM=wayland

@@ -34,6 +34,8 @@ def shot(name, settle=0.8):
 
 
 def keys(*names):
+    # Weston gives the keys back to the main window a moment after a window closed.
+    time.sleep(1.0)
     for key in names:
         xdotool("key", key)
         time.sleep(0.4)
