@@ -67,6 +67,27 @@ TEST(WindowParents, EveryWindowOpenedFromTheMainWindowBelongsToIt) {
     coach->close();
 }
 
+// Where the compositor places the windows, a move the program makes is no
+// place of the player's and is not stored (run by scripts/wayland_window_tests.sh).
+TEST(WindowParents, WhereWindowsCannotBePlacedTheCoachWindowStoresNoPlace) {
+    if (ui::WindowsCanBePlaced()) GTEST_SKIP() << "windows can be placed here";
+    uitest::GameFolder folder(uitest::Config{{"name", "Ann"}});
+    testsupport::ScriptedMessageBox messages;
+    uitest::FixedRandom random;
+    ui::MainWindow main(folder.settings(), folder.highScores, uitest::Images(), &messages, &random);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    uitest::Trigger(main, QStringLiteral("coachwindow"));
+    auto* coach = main.findChild<ui::CoachWindow*>();
+    ASSERT_NE(coach, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(coach));
+    QTest::qWait(500);
+    coach->move(coach->pos() + QPoint(40, 30));
+    QTest::qWait(800);
+    coach->close();
+    EXPECT_EQ(folder.dir.Read("FIVELET.INI").find("coach"), std::string::npos);
+}
+
 TEST(WindowParents, MakeWindowOfKeepsTheFlagsAndTakesTheOwnersWindow) {
     QWidget owner;
     auto* inner = new QWidget(&owner);
