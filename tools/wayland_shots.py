@@ -2,7 +2,8 @@
 """Screenshots of every window of the game on Wayland, taken by weston's
 screenshot tool: the start-up window, the main window, the dialogs, the
 About box, the help, the Coach window, the name dialog and a question.
-Menus are opened by their keys, which weston passes on from its seat.
+Menus are opened by their keys, which weston passes on from its seat, and a
+hand is played from the keyboard.
 
 Run by tools/wayland_shots.sh, which starts the bus, weston and the game.
 """
@@ -15,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from a11y_dump import answer_question, control, find_app
+from a11y_dump import answer_question, control, find_app, press
 from zoom_shots import close_dialog, deal, xdotool
 
 OUT = sys.argv[1]
@@ -67,11 +68,14 @@ def main():
     chance = control(window, lambda n: n.name.startswith("Chance, column 1"))
     keys("h")
     shot("hint", settle=2.0)
-    from a11y_dump import press
     press(chance)
     shot("question")
     answer_question(app, "Yes")
     shot("entered")
+    # Playing from the keyboard: a digit turns a card, the arrows walk the sheet.
+    deal(window)
+    keys("2", "Down", "Down")
+    shot("keyboard")
 
 
 if __name__ == "__main__":
