@@ -5,12 +5,11 @@
 # windows, and weston's own screenshot tool takes them.
 #
 #   tools/wayland_shots.sh OUTPUT_FOLDER
-#   FIVELET_DISPLAYS="FIRST LAST" narrows the X display numbers tried (default 90 189)
+#   FIVELET_ON_BUS_DISPLAY=:N names the virtual display (default: one of :90 to :189)
 #
 # Needs what tools/on_bus.sh installs, and weston and qt6-wayland.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${FIVELET_BUILD_DIR:-$root/build}"
 mkdir -p "$1"
 out="$(cd "$1" && pwd)"
 for p in weston qt6-wayland; do
@@ -20,14 +19,4 @@ for p in weston qt6-wayland; do
     }
 done
 
-display=""
-for n in $(seq ${FIVELET_DISPLAYS:-90 189}); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-
-FIVELET_ON_BUS_WAYLAND=1 FIVELET_ON_BUS_DISPLAY="$display" \
-    "$root/tools/on_bus.sh" "$root/tools/wayland_shots.py" "$out"
+FIVELET_ON_BUS_WAYLAND=1 "$root/tools/on_bus.sh" "$root/tools/wayland_shots.py" "$out"
