@@ -145,18 +145,20 @@ class Walker {
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
             const QFontMetrics metrics(label->font());
             const QRect room = label->contentsRect();
+            // A label that names a box shows its mnemonic underlined, not as '&'.
+            const QString text = label->buddy() ? Plain(label->text()) : label->text();
             if (label->wordWrap()) {
-                const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
-                                                          Qt::TextWordWrap, label->text());
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
                 if (needed.width() > room.width() || needed.height() > room.height()) {
-                    cut(where, label, label->text());
+                    cut(where, label, text);
                 }
             } else {
                 // Lines broken by hand, each its own width.
                 const QSize needed =
-                    metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, label->text()).size();
+                    metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, text).size();
                 if (needed.width() > room.width() || needed.height() > room.height()) {
-                    cut(where, label, label->text());
+                    cut(where, label, text);
                 }
             }
         } else if (auto* button = qobject_cast<QPushButton*>(widget);
