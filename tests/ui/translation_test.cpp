@@ -216,22 +216,25 @@ void PlaySession(const std::function<void(QWidget*, const QString&)>& look) {
     uitest::ModalDialogs dialogs;
     // Real message boxes: the question port of the program itself.
     ui::MainWindow window(folder.settings(), folder.highScores, uitest::Images(), nullptr, &random);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    look(&window, QStringLiteral("main window, nobody named"));
-
+    // A name asked for at the start is left unanswered, so the window is seen
+    // with nobody named first; New Game asks again.
+    bool named = false;
     dialogs.setHook([&](QDialog& dialog) {
         look(&dialog,
              dialog.objectName().isEmpty() ? QStringLiteral("message box") : dialog.objectName());
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             uitest::Click(box->defaultButton());
-        } else if (dialog.objectName() == QLatin1String("Nameinput")) {
+        } else if (dialog.objectName() == QLatin1String("Nameinput") && named) {
             auto* name = Find<QLineEdit>(dialog, QStringLiteral("nametext"));
             name->selectAll();
             QTest::keyClicks(name, QStringLiteral("42"));
             uitest::Click(Find<QPushButton>(dialog, QStringLiteral("ok")));
         }
     });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    look(&window, QStringLiteral("main window, nobody named"));
+    named = true;
     uitest::Trigger(window, QStringLiteral("newgame"));
     look(&window, QStringLiteral("main window, named"));
 
@@ -341,8 +344,6 @@ Files FirstStartAndAWholeGame() {
         // The first start's window lays out the settings file.
         { ui::SplashWindow splash(settings, messages, uitest::Images()); }
         StillClockWindow window(settings, highScores, uitest::Images(), &messages, &random);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         dialogs.setHook([](QDialog& dialog) {
             if (dialog.objectName() != QLatin1String("Nameinput")) return;
             auto* name = Find<QLineEdit>(dialog, QStringLiteral("nametext"));
@@ -353,6 +354,8 @@ Files FirstStartAndAWholeGame() {
             QTest::keyClicks(name, QStringLiteral(" 1,5"));
             uitest::Click(Find<QPushButton>(dialog, QStringLiteral("ok")));
         });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         uitest::Trigger(window, QStringLiteral("newgame"));
         uitest::Trigger(window, QStringLiteral("dspeed_5"));
         uitest::Trigger(window, QStringLiteral("cback_3"));
