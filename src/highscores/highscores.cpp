@@ -163,6 +163,10 @@ long long ScoreValue(const std::string& score) {
 }
 
 HighScoreTable ParseHighScoreFile(std::string_view bytes) {
+    // A file saved by an editor that starts UTF-8 with a byte-order mark: the
+    // mark is no part of the first score, and the next save writes none.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     HighScoreTable table = ClearedTable();
     FieldReader reader(bytes);
     std::string field;

@@ -87,6 +87,35 @@ TEST_F(HighScoreFiles, CommaFormLoadsLikeTheFortyLineForm) {
     EXPECT_EQ(tables[1], Cleared());  // missing file
 }
 
+// An editor that saves UTF-8 with a byte-order mark must not cost the best entry
+// its number: it reads as nothing, in each of the three files, and a save writes
+// the classic bytes without it.
+TEST_F(HighScoreFiles, AByteOrderMarkReadsAsNothingAndIsNotWrittenBack) {
+    HighScoreTable best = Cleared();
+    best[1] = {" 9999", "Ada", "01/02/26", "10:00:00"};
+    const std::string classic = FormatHighScoreFile(best);
+    for (int c = 1; c <= 3; ++c) dir.Write(HighScoreFileName(c), "\xEF\xBB\xBF" + classic);
+
+    HighScoreTables tables;
+    LoadHighScoreTables(tables, appDir);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(tables[c], best) << c;
+
+    for (int c = 1; c <= 3; ++c) {
+        ASSERT_EQ(InsertHighScore(tables, c, {" 500", "Bob", "d", "t"}, messages, appDir),
+                  InsertResult::kSaved);
+        HighScoreTable expected = best;
+        expected[2] = {" 500", "Bob", "d", "t"};
+        EXPECT_EQ(dir.Read(HighScoreFileName(c)), FormatHighScoreFile(expected)) << c;
+    }
+    EXPECT_TRUE(messages.calls.empty());
+    // Only a mark at the very start is one; later it is part of a name.
+    EXPECT_EQ(ParseHighScoreFile("\" 1\"\r\n\"\xEF\xBB\xBF"
+                                 "Ada\"\r\n")[1]
+                  .name,
+              "\xEF\xBB\xBF"
+              "Ada");
+}
+
 TEST_F(HighScoreFiles, StoredScoreKeepsItsBlankAndComparesByNumber) {
     const HighScoreTable t = ParseHighScoreFile(Fixture("hi_forty_lines.dat"));
     EXPECT_EQ(t[1].score, " 5230");
