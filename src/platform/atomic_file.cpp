@@ -26,7 +26,11 @@ std::string BaseOf(const std::string& path) { return path.substr(path.find_last_
 // ".hi1.dat.tmp": the start of every temporary file a save of `path` makes.
 std::string TempPrefix(const std::string& path) { return "." + BaseOf(path) + ".tmp"; }
 
+// The last failure's error number, for callers that word the message themselves.
+thread_local int lastCode = 0;
+
 void SetError(std::string* error, const std::string& what, int code) {
+    lastCode = code;
     if (error != nullptr) *error = what + ": " + std::strerror(code);
 }
 
@@ -271,6 +275,24 @@ int RemoveStaleTempFiles(const std::string& path) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     FolderLock lock(path);
     return WriteUnlocked(path, bytes, error);
+}
+
+bool LayOutFile(const std::string& path, std::string_view bytes, std::string* reason) {
+    FolderLock lock(path);
+    std::string present;
+    switch (ReadRegularFile(path, present)) {
+        case ReadResult::kMissing:
+            break;
+        case ReadResult::kUnreadable:
+            return true;  // not ours to replace
+        case ReadResult::kRead:
+            if (present.size() >= bytes.size() || !bytes.starts_with(present)) return true;
+            break;
+    }
+    lastCode = 0;
+    if (WriteUnlocked(path, bytes, nullptr)) return true;
+    if (reason != nullptr) *reason = std::strerror(lastCode != 0 ? lastCode : EIO);
+    return false;
 }
 
 bool UpdateFileAtomically(const std::string& path,
