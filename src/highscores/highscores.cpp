@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "platform/atomic_file.h"
 
@@ -113,8 +114,22 @@ std::string BaseName(int columns) {
     }
 }
 
-void TellNotSaved(int columns, const std::string& reason, platform::MessageBoxPort& messages) {
-    messages.MessageBox("Could not save the high scores to " + BaseName(columns) + ":\n" + reason,
+// The folder as the player can find it: the working one spelt out.
+std::string FolderName(const std::string& folder) {
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (name.empty()) {
+        std::error_code ec;
+        name = std::filesystem::current_path(ec).string();
+        if (ec) name = ".";
+    }
+    return name;
+}
+
+void TellNotSaved(int columns, const std::string& folder, const std::string& reason,
+                  platform::MessageBoxPort& messages) {
+    messages.MessageBox("Could not save the high scores to " + BaseName(columns) +
+                            " in the folder " + FolderName(folder) + ":\n" + reason,
                         "Fivelet", platform::kStyleExclamation);
 }
 
@@ -124,7 +139,7 @@ bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPo
     if (platform::WriteFileAtomically(HighScoreFileName(columns, folder),
                                       FormatHighScoreFile(table), &reason))
         return true;
-    TellNotSaved(columns, reason, messages);
+    TellNotSaved(columns, folder, reason, messages);
     return false;
 }
 
@@ -229,7 +244,7 @@ InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighSco
             return InsertResult::kSaved;
         }
     }
-    TellNotSaved(columns, reason, messages);
+    TellNotSaved(columns, folder, reason, messages);
     tables.unsaved(columns).push_back(stored);
     return InsertResult::kNotSaved;
 }

@@ -222,7 +222,10 @@ TEST_F(HighScoreFiles, FailedSaveTellsThePlayerAndKeepsTheTable) {
     ASSERT_EQ(messages.calls.size(), 1u);
     EXPECT_EQ(messages.calls[0].title, "Fivelet");
     EXPECT_EQ(messages.calls[0].style, 48);
-    EXPECT_EQ(messages.calls[0].text.rfind("Could not save the high scores to hi2.dat:\n", 0), 0u)
+    EXPECT_EQ(
+        messages.calls[0].text.rfind(
+            "Could not save the high scores to hi2.dat in the folder " + appDir + "missing:\n", 0),
+        0u)
         << messages.calls[0].text;
     EXPECT_EQ(tables[2], TwoGames());
 }
@@ -250,6 +253,15 @@ TEST_F(HighScoreFiles, RelativeNamesUseTheCurrentFolder) {
     HighScoreTables loaded;
     LoadHighScoreTables(loaded);
     EXPECT_EQ(loaded[1], TwoGames());
+
+    // A failure names the folder, not just the file.
+    ::chmod(dir.file("hi1.dat").c_str(), 0444);
+    ASSERT_FALSE(SaveHighScoreTable(tables, 1, messages));
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_NE(messages.calls[0].text.find("hi1.dat in the folder " +
+                                          std::filesystem::current_path().string() + ":\n"),
+              std::string::npos)
+        << messages.calls[0].text;
 }
 
 HighScoreEntry Game(int score, const char* name) {
@@ -286,7 +298,12 @@ TEST_F(HighScoreFiles, AnEntryThatCouldNotBeSavedStaysUntilASaveSucceeds) {
     EXPECT_EQ(InsertHighScore(tables, 1, Game(6000, "Cy"), messages, appDir),
               InsertResult::kNotSaved);
     ASSERT_EQ(messages.calls.size(), 1u);
-    EXPECT_EQ(messages.calls[0].text.rfind("Could not save the high scores to hi1.dat:\n", 0), 0u);
+    EXPECT_EQ(
+        messages.calls[0].text.rfind("Could not save the high scores to hi1.dat in the folder " +
+                                         dir.path().string() + ":\n",
+                                     0),
+        0u)
+        << messages.calls[0].text;
     EXPECT_EQ(dir.Read("hi1.dat"), Fixture("hi_forty_lines.dat"));
     LoadHighScoreTables(tables, appDir);
     EXPECT_EQ(tables[1][1], Game(6000, "Cy"));
