@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
+    // A settings file that cannot be read, or is far too large: said once.
+    if (const std::string notice = settings.TakeNotice(); !notice.empty())
+        messages.MessageBox(notice, "Fivelet", platform::kStyleExclamation);
 
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.

@@ -118,9 +118,13 @@ bool IsRecent(const FileStamp&) { return true; }
 ReadResult ReadRegularFile(const std::string& path, std::string& bytes) {
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer forever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnreadable;
+    if (fd < 0) {
+        lastCode = errno;
+        return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnreadable;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        lastCode = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return ReadResult::kUnreadable;
     }
@@ -277,6 +281,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return WriteUnlocked(path, bytes, error);
 }
 
+int LastWriteError() { return lastCode; }
+
 bool LayOutFile(const std::string& path, std::string_view bytes, std::string* reason) {
     FolderLock lock(path);
     std::string present;
@@ -300,6 +306,7 @@ bool UpdateFileAtomically(const std::string& path,
                           std::string* error) {
     FolderLock lock(path);
     std::string bytes;
+    lastCode = 0;
     const ReadResult read = ReadRegularFile(path, bytes);
     if (read == ReadResult::kUnreadable) {
         // A link is replaced, not read: it starts from nothing like a missing file.
@@ -309,7 +316,7 @@ bool UpdateFileAtomically(const std::string& path,
         link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 #endif
         if (!link) {
-            SetError(error, "cannot read " + path, EINVAL);
+            SetError(error, "cannot read " + path, lastCode != 0 ? lastCode : EINVAL);
             return false;
         }
     }

@@ -38,6 +38,10 @@ bool UpdateFileAtomically(const std::string& path,
                           const std::function<bool(std::string& bytes)>& change,
                           std::string* error = nullptr);
 
+// The error number of the last write of this thread that failed, so a caller
+// can word the reason its own way.
+int LastWriteError();
+
 // Puts `bytes` at `path` when nothing is there, or when what is there is a copy
 // of them cut short (shorter, and their start), as a full disk left it; any other
 // file is the player's and stays. Written like WriteFileAtomically. On failure
