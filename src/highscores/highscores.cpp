@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/atomic_file.h"
+#include "platform/utf8.h"
 
 namespace highscores {
 
@@ -35,7 +36,7 @@ class FieldReader {
             const size_t start = pos_ + 1;
             size_t close = bytes_.find('"', start);
             if (close == std::string_view::npos) close = bytes_.size();
-            field.assign(bytes_.substr(start, std::min(close - start, kMaxField)));
+            field.assign(platform::CutAtCharacter(bytes_.substr(start, close - start), kMaxField));
             pos_ = close < bytes_.size() ? close + 1 : close;
             const size_t sep = NextSeparator(pos_);
             pos_ = sep;
@@ -43,7 +44,7 @@ class FieldReader {
             const size_t sep = NextSeparator(pos_);
             std::string_view raw = bytes_.substr(pos_, sep - pos_);
             while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
-            field.assign(raw.substr(0, std::min(raw.size(), kMaxField)));
+            field.assign(platform::CutAtCharacter(raw, kMaxField));
             pos_ = sep;
         }
         SkipSeparator();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/utf8.h"
 
 namespace platform::ini {
 
@@ -347,7 +348,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& fallback, const std::string& fileName) {
     const auto value = ReadValue(section, key, fileName);
     if (!value) return fallback;
-    return value->substr(0, kMaxTextRead);
+    return std::string(CutAtCharacter(*value, kMaxTextRead));
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/ini.h"
+#include "platform/utf8.h"
 #include "settings/settings_file.h"
 
 namespace settings {
@@ -72,7 +73,8 @@ void ReadSetting(const std::string& section, const std::string& key, int intFall
     if (modeAndIntResult != 0) {
         modeAndIntResult = value ? platform::ini::ParseUnsigned(*value) : intFallback;
     } else {
-        textResult = value ? value->substr(0, kMaxTextRead) : textFallback;
+        textResult =
+            value ? std::string(platform::CutAtCharacter(*value, kMaxTextRead)) : textFallback;
     }
 }
 

@@ -116,6 +116,20 @@ TEST_F(HighScoreFiles, AByteOrderMarkReadsAsNothingAndIsNotWrittenBack) {
               "Ada");
 }
 
+// A damaged or hand-made field past what a name may hold keeps whole characters.
+TEST(HighScoreText, ALongFieldIsCutAtACharacter) {
+    std::string emoji;
+    for (int i = 0; i < 76; ++i) emoji += "\xF0\x9F\x83\x8F";
+    for (const auto& [name, read] : std::vector<std::pair<std::string, std::string>>{
+             {emoji, emoji.substr(0, 252)},
+             {"abc" + emoji, "abc" + emoji.substr(0, 252)},
+             {std::string(255, 'x'), std::string(255, 'x')},
+             {std::string(256, 'x'), std::string(255, 'x')}}) {
+        EXPECT_EQ(ParseHighScoreFile("\" 1\"\r\n\"" + name + "\"\r\n")[1].name, read);
+        EXPECT_EQ(ParseHighScoreFile(" 1," + name + "\r\n")[1].name, read);
+    }
+}
+
 TEST_F(HighScoreFiles, StoredScoreKeepsItsBlankAndComparesByNumber) {
     const HighScoreTable t = ParseHighScoreFile(Fixture("hi_forty_lines.dat"));
     EXPECT_EQ(t[1].score, " 5230");

@@ -346,3 +346,21 @@ TEST_F(OddSettingsFiles, AFileFarTooLargeIsToldOnceAndChangedInPlace) {
         EXPECT_EQ(file.TakeNotice(), "");
     }
 }
+
+// A hand-edited name longer than a read gives back is cut before a character,
+// never inside one.
+TEST_F(OddSettingsFiles, ALongNameIsCutAtACharacter) {
+    std::string emoji;
+    for (int i = 0; i < 76; ++i) emoji += "\xF0\x9F\x83\x8F";
+    for (const auto& [stored, read] : std::vector<std::pair<std::string, std::string>>{
+             {emoji, emoji.substr(0, 252)},
+             {"a" + emoji, "a" + emoji.substr(0, 252)},
+             {"ab" + emoji, "ab" + emoji.substr(0, 252)},
+             {"abc" + emoji, "abc" + emoji.substr(0, 248)},
+             {std::string(254, 'x'), std::string(254, 'x')},
+             {std::string(255, 'x'), std::string(254, 'x')}}) {
+        Put("[configuration]\r\nname=" + stored + "\r\n");
+        settings::SettingsFile file(ini);
+        EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "", file), read) << stored.size();
+    }
+}
