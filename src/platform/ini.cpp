@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -75,24 +76,27 @@ Line Classify(std::string_view text, std::string_view ending) {
 // Calls `visit(line, start, end)` for every line in order, where [start, end)
 // is the line with its ending; stops early when `visit` returns false. One pass,
 // nothing kept, so a file of millions of lines costs no memory of its own.
-template <class Visit>
-void ForEachLine(std::string_view bytes, Visit&& visit) {
+template <class Visit, class Skip>
+void ForEachLine(std::string_view bytes, Visit&& visit, Skip&& skip) {
     size_t pos = 0;
     while (pos < bytes.size()) {
         const void* hit = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
-        if (hit == nullptr) {
-            visit(Classify(bytes.substr(pos), {}), pos, bytes.size());
-            return;
-        }
-        const size_t nl = static_cast<size_t>(static_cast<const char*>(hit) - bytes.data());
+        const size_t nl = hit == nullptr
+                              ? bytes.size()
+                              : static_cast<size_t>(static_cast<const char*>(hit) - bytes.data());
         size_t textEnd = nl;
-        if (textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
-        if (!visit(
-                Classify(bytes.substr(pos, textEnd - pos), bytes.substr(textEnd, nl + 1 - textEnd)),
-                pos, nl + 1))
+        if (hit != nullptr && textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
+        const std::string_view text = bytes.substr(pos, textEnd - pos);
+        const size_t end = hit == nullptr ? nl : nl + 1;
+        if (!skip(text) && !visit(Classify(text, bytes.substr(textEnd, end - textEnd)), pos, end))
             return;
-        pos = nl + 1;
+        pos = end;
     }
+}
+
+template <class Visit>
+void ForEachLine(std::string_view bytes, Visit&& visit) {
+    ForEachLine(bytes, std::forward<Visit>(visit), [](std::string_view) { return false; });
 }
 
 // The length of what ends the line [start, end): the ending ForEachLine gives it.
@@ -310,23 +314,47 @@ bool SetValues(std::string& bytes, const std::vector<Assignment>& assignments) {
     return true;
 }
 
-Index::Index(std::string_view bytes) {
-    std::string section;
-    bool inAny = false;
-    ForEachLine(bytes, [&](const Line& line, size_t, size_t) {
-        if (line.kind == Kind::kSection) {
-            section.clear();
-            for (char c : line.name) section.push_back(Lower(c));
-            section.push_back('\0');
-            inAny = true;
+Index::Index(std::string_view bytes, std::vector<std::string> sections)
+    : sections_(std::move(sections)) {
+    std::string section, key;
+    bool kept = false;
+    // Outside the sections kept only a header matters, and a header holds '['.
+    // A line just like the one before changes nothing either: a file grown by
+    // one line over and over is read at the speed of the search for line ends.
+    std::string_view before;
+    const auto skip = [&](std::string_view text) {
+        if (text == before || (!kept && text.find('[') == std::string_view::npos)) return true;
+        before = text;
+        return false;
+    };
+    ForEachLine(
+        bytes,
+        [&](const Line& line, size_t, size_t) {
+            if (line.kind == Kind::kSection) {
+                kept = Covers(line.name);
+                if (kept) {
+                    section.clear();
+                    for (char c : line.name) section.push_back(Lower(c));
+                    section.push_back('\0');
+                }
+                return true;
+            }
+            if (!kept || line.kind != Kind::kKey) return true;
+            // The first one counts.
+            key.assign(section);
+            for (char c : line.name) key.push_back(Lower(c));
+            if (values_.find(key) == values_.end()) values_.emplace(key, line.value);
             return true;
-        }
-        if (!inAny || line.kind != Kind::kKey) return true;
-        std::string k = section;
-        for (char c : line.name) k.push_back(Lower(c));
-        values_.try_emplace(std::move(k), line.value);  // the first one counts
-        return true;
-    });
+        },
+        skip);
+}
+
+bool Index::Covers(std::string_view section) const {
+    if (sections_.empty()) return true;
+    section = Trim(section);
+    for (const std::string& s : sections_)
+        if (SameName(Trim(s), section)) return true;
+    return false;
 }
 
 const std::string* Index::Find(std::string_view section, std::string_view key) const {

@@ -52,16 +52,21 @@ bool SetValues(std::string& bytes, const std::vector<Assignment>& assignments);
 
 // Every key's value as FindValue would give it, from one pass over the file, so
 // a file of millions of lines is not read again for each key.
+// Only the keys of `sections` are kept (all when it is empty), so lines of other
+// sections cost nothing however many there are.
 class Index {
   public:
     Index() = default;
-    explicit Index(std::string_view bytes);
-    // nullptr when missing.
+    explicit Index(std::string_view bytes, std::vector<std::string> sections = {});
+    // Whether the keys of `section` were kept.
+    bool Covers(std::string_view section) const;
+    // nullptr when missing (or not covered).
     const std::string* Find(std::string_view section, std::string_view key) const;
     // What FindValue gives after SetValue(section, key, value).
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
   private:
+    std::vector<std::string> sections_;
     std::unordered_map<std::string, std::string> values_;
 };
 

@@ -27,7 +27,8 @@ std::string BaseOf(const std::string& path) { return path.substr(path.find_last_
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(std::string path)
+    : path_(std::move(path)), sections_{"configuration", "values"} {}
 
 SettingsFile& SettingsFile::At(const std::string& fileName) {
     // Keyed by the full path: a bare name means a different file after a change
@@ -53,7 +54,8 @@ void SettingsFile::Refresh() {
     mustReread_ = platform::IsRecent(now) && now.size <= kLargeFile;
     loaded_ = true;
     unreadable_ = Unreadable(bytes);
-    index_ = unreadable_ ? platform::ini::Index() : platform::ini::Index(bytes);
+    index_ =
+        platform::ini::Index(unreadable_ ? std::string_view() : std::string_view(bytes), sections_);
     for (const Setting& s : unsaved_) index_.Set(s.section, s.key, s.value);
 
     const std::string where = BaseOf(path_) + " in the folder " + platform::FolderOf(path_);
@@ -86,6 +88,12 @@ bool SettingsFile::Apply(std::string& bytes, const std::vector<Setting>& setting
 
 std::optional<std::string> SettingsFile::Find(const std::string& section, const std::string& key) {
     Refresh();
+    if (!index_.Covers(section)) {
+        // A section not kept yet: read again, keeping it too.
+        sections_.push_back(section);
+        loaded_ = false;
+        Refresh();
+    }
     const std::string* value = index_.Find(section, key);
     if (value == nullptr) return std::nullopt;
     return *value;

@@ -51,7 +51,9 @@ class SettingsFile : public SettingsStore {
 
     std::string path_;
     platform::ini::Index index_;  // the file's keys with the unsaved writes on top
-    bool unreadable_ = false;     // the file as last read
+    // The sections kept in the index: the game's own, and any other asked for.
+    std::vector<std::string> sections_;
+    bool unreadable_ = false;  // the file as last read
     std::string notice_;
     bool unreadableTold_ = false, largeTold_ = false;
     std::string problem_;
