@@ -138,7 +138,13 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
     QString status = situation->drawsLeft == 1
                          ? QStringLiteral("1 draw left.")
                          : QStringLiteral("%1 draws left.").arg(situation->drawsLeft);
-    if (!advice->futureExact) status += QStringLiteral(" The rest of the game is estimated.");
+    if (!advice->futureExact) {
+        status += QStringLiteral(" The rest of the game is estimated.");
+        // Said when the reason is a table that could not be used.
+        if (const QString& why = coach_.tableError(); !why.isEmpty())
+            status +=
+                QStringLiteral(" The built-in table of the coach cannot be used: %1.").arg(why);
+    }
     status_->setText(status);
     auto cell = [](QTableWidget* t, int row, int col, const QString& text, bool right) {
         auto* item = new QTableWidgetItem(text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -10,6 +11,7 @@
 
 #include "game/game.h"
 #include "settings/settings.h"
+#include "support/temp_dir.h"
 #include "ui/coach_situation.h"
 #include "ui/coach_ui.h"
 #include "ui/hint_mark.h"
@@ -100,6 +102,28 @@ TEST_F(CoachWindowTest, CoachWindowListsTheBestHoldsAndClosesWithEscape) {
     coachWindow->move(coachWindow->pos() + QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(
         folder->dir.Read("FIVELET.INI").find("coachleft=") != std::string::npos, 5000);
+}
+
+// A damaged built-in table leaves the coach estimating; its window says why.
+TEST_F(CoachWindowTest, ADamagedTableIsNamedAsTheReasonForEstimates) {
+    testsupport::TempDir dir;
+    dir.Write("coach.table", "not a table at all");
+    const QString builtIn = ui::CoachUi::tableFile();
+    ui::CoachUi::tableFile() = QString::fromStdString(dir.file("coach.table"));
+    Click(deal());
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ui::CoachUi::tableFile() = builtIn;
+    ASSERT_NE(coachWindow, nullptr);
+    auto statusText = [&] {
+        QString all;
+        for (const QLabel* label : coachWindow->findChildren<QLabel*>()) all += label->text();
+        return all;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statusText().contains(QStringLiteral("estimated")), 20000);
+    EXPECT_TRUE(statusText().contains(
+        QStringLiteral("The built-in table of the coach cannot be used: not a coach table.")))
+        << statusText().toStdString();
 }
 
 // A position that is no number, or none an int can hold, is dropped: the
