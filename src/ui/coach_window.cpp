@@ -108,10 +108,10 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
     save_->setSingleShot(true);
     connect(save_, &QTimer::timeout, this, [this] {
         const QPoint at = frameGeometry().topLeft();
-        settings::WriteSetting(settings::kConfiguration, settings_, kLeftKey,
-                               std::to_string(at.x()), messages_);
-        settings::WriteSetting(settings::kConfiguration, settings_, kTopKey, std::to_string(at.y()),
-                               messages_);
+        // One write, so a file that cannot be written says so once.
+        settings::WriteSettings({{settings::kConfiguration, kLeftKey, std::to_string(at.x())},
+                                 {settings::kConfiguration, kTopKey, std::to_string(at.y())}},
+                                settings_, messages_);
     });
     // The table's pixel widths above are not zoomed; the window at least grows.
     resize(qRound(420 * layout::ZoomPercent() / 100.0),
