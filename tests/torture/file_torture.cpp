@@ -402,6 +402,84 @@ void FirstStartFull(const std::string& base, Figures& f) {
     ::umount(dir.c_str());
 }
 
+// The order of a durable write's system calls, as strace sees them: the new
+// bytes written and synced to a temporary file, that file renamed over the
+// target, then the folder synced. One high-score save, one setting write and
+// one laid-out file are traced.
+void SyscallOrder(const std::string& base, const char* self, Figures& f) {
+    if (::access("/usr/bin/strace", X_OK) != 0) {
+        std::printf("system-call order: no strace here, skipped\n");
+        return;
+    }
+    const std::string dir = base + "/order";
+    fs::create_directories(dir);
+    const std::string log = base + "/order.log";
+    const std::string command =
+        "/usr/bin/strace -f -qq -e trace=openat,write,fsync,close,rename "
+        "-o '" +
+        log + "' '" + self + "' --dir '" + dir + "' saves >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        std::printf("system-call order: cannot trace here, skipped\n");
+        return;
+    }
+    std::string text = Read(log);
+    int problems = 0;
+    for (const std::string name : {"hi1.dat", "FIVELET.INI", "fivelet.hlp"}) {
+        const std::string target = dir + "/" + name;
+        // The temporary file: its open, then write, fsync, close on its descriptor.
+        const size_t open = text.find("openat(AT_FDCWD, \"" + dir + "/." + name + ".tmp");
+        const size_t rename = text.find("rename(\"" + dir + "/." + name + ".tmp");
+        std::string fd;
+        if (open != std::string::npos) {
+            const size_t eq = text.find(") = ", open);
+            fd = text.substr(eq + 4, text.find('\n', eq) - eq - 4);
+        }
+        const size_t write = text.find("write(" + fd + ",", open);
+        const size_t sync = text.find("fsync(" + fd + ")", open);
+        const size_t close = text.find("close(" + fd + ")", open);
+        const size_t renamed = rename == std::string::npos
+                                   ? std::string::npos
+                                   : text.find("\"" + target + "\") = 0", rename);
+        const size_t dirOpen =
+            text.find("openat(AT_FDCWD, \"" + dir + "\", O_RDONLY|O_CLOEXEC|O_DIRECTORY", rename);
+        std::string dirFd;
+        if (dirOpen != std::string::npos) {
+            const size_t eq = text.find(") = ", dirOpen);
+            dirFd = text.substr(eq + 4, text.find('\n', eq) - eq - 4);
+        }
+        size_t dirSync = text.find("fsync(" + dirFd + ")", dirOpen);
+        // Before the next save begins: that one's folder sync is not this one's.
+        const size_t nextTemp = text.find(".tmp", renamed == std::string::npos ? 0 : renamed);
+        if (dirSync != std::string::npos && nextTemp != std::string::npos && nextTemp < dirSync)
+            dirSync = std::string::npos;
+        const bool inOrder =
+            open != std::string::npos && !fd.empty() && write != std::string::npos &&
+            open < write && write < sync && sync != std::string::npos && sync < close &&
+            close != std::string::npos && close < rename && renamed != std::string::npos &&
+            dirOpen != std::string::npos && !dirFd.empty() && dirSync != std::string::npos;
+        if (!inOrder) {
+            std::printf("system-call order of a save of %s: FAILED\n", name.c_str());
+            ++problems;
+        }
+        // The next save's calls come after this one's.
+        if (dirSync != std::string::npos) text = text.substr(dirSync);
+    }
+    if (problems == 0)
+        std::printf("system-call order (write, fsync, rename, fsync the folder): ok\n");
+    f.failures += problems;
+}
+
+// One save of each kind, for SyscallOrder to trace.
+void Saves(const std::string& dir) {
+    CountingMessages messages;
+    highscores::HighScoreTables tables;
+    highscores::InsertHighScore(tables, 1, {" 10", "order", "d", "t"}, messages, dir + "/");
+    settings::WriteSetting(settings::kConfiguration, dir + "/FIVELET.INI", "columns", " 2",
+                           messages);
+    platform::LayOutFile(dir + "/fivelet.hlp",
+                         Read(std::string(FIVELET_DATA_DIR) + "/fivelet.hlp"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -436,6 +514,11 @@ int main(int argc, char** argv) {
     if (what == "all" || what == "readonly") ReadOnly(dir, f);
     if (what == "all" || what == "full") Full(dir, f);
     if (what == "all" || what == "first") FirstStartFull(dir, f);
+    if (what == "all" || what == "order") SyscallOrder(dir, argv[0], f);
+    if (what == "saves") {
+        Saves(dir);
+        return 0;
+    }
 
     std::printf(
         "kills: %d, corrupt files: %d, temporary files left by kills: %d, left after the "
