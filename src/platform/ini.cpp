@@ -260,25 +260,37 @@ bool SetValues(std::string& bytes, const std::vector<Assignment>& assignments) {
     {
         std::string_view section;
         bool inAny = false;
-        ForEachLine(bytes, [&](const Line& line, size_t start, size_t end) {
-            if (line.kind == Kind::kSection) {
-                section = line.name;
-                inAny = true;
-                return true;
-            }
-            if (!inAny || line.kind != Kind::kKey) return true;
-            for (size_t i = 0; i < assignments.size(); ++i) {
-                if (located[i] || !SameName(line.name, Trim(assignments[i].key)) ||
-                    !SameName(section, Trim(assignments[i].section)))
-                    continue;
-                located[i] = true;
-                found[i].keyFound = true;
-                found[i].keyStart = start;
-                found[i].keyEnd = end;
-                found[i].valueStart = line.valueStart;
-            }
-            return true;
-        });
+        size_t left = assignments.size();
+        // A line just like the one before holds no first occurrence.
+        std::string_view before;
+        const auto skip = [&](std::string_view text) {
+            if (text == before) return true;
+            before = text;
+            return false;
+        };
+        ForEachLine(
+            bytes,
+            [&](const Line& line, size_t start, size_t end) {
+                if (line.kind == Kind::kSection) {
+                    section = line.name;
+                    inAny = true;
+                    return true;
+                }
+                if (!inAny || line.kind != Kind::kKey) return true;
+                for (size_t i = 0; i < assignments.size(); ++i) {
+                    if (located[i] || !SameName(line.name, Trim(assignments[i].key)) ||
+                        !SameName(section, Trim(assignments[i].section)))
+                        continue;
+                    located[i] = true;
+                    --left;
+                    found[i].keyFound = true;
+                    found[i].keyStart = start;
+                    found[i].keyEnd = end;
+                    found[i].valueStart = line.valueStart;
+                }
+                return left > 0;  // the rest of the file cannot change a first occurrence
+            },
+            skip);
     }
     // The last assignment of a line wins, as it would written one by one.
     std::vector<size_t> order;
