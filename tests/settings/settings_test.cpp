@@ -258,14 +258,8 @@ class UnreadableSettings : public ::testing::TestWithParam<UnreadableCase> {
     ScriptedMessageBox messages;
 };
 
-class OddSettingsFiles : public ::testing::Test {
-  protected:
-    TempDir dir;
-    std::string ini = dir.file(kSettingsFileName);
-    ScriptedMessageBox messages;
-
-    void Put(const std::string& bytes) { dir.Write(kSettingsFileName, bytes); }
-};
+// The same fixture, under a name that does not clash with the class it tests.
+class OddSettingsFiles : public SettingsFile {};
 
 }  // namespace
 
