@@ -233,12 +233,12 @@ TEST_F(PlayAidsTest, InputGivenDuringADealIsDroppedNotQueued) {
     auto queueClick = [&](QWidget* widget) {
         const QPointF at = widget->rect().center();
         const QPointF global = widget->mapToGlobal(at);
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global,
-                                                            Qt::LeftButton, Qt::LeftButton,
-                                                            Qt::NoModifier));
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                            Qt::LeftButton, Qt::NoButton,
-                                                            Qt::NoModifier));
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier));
     };
 
     // The deal, then 3, a click on card 4 and Space, all before it has ended.
