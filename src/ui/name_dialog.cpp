@@ -27,8 +27,8 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     textPalette.setColor(QPalette::Base, Qt::white);
     nametext_->setPalette(textPalette);
     layout::Place(nametext_, 825, 750, 1515, 315);
-    // No longer than the files give back whole; a paste is cut at a character,
-    // never inside one.
+    // No longer than the files give back whole; a paste or a composed text is
+    // cut at a character, never inside one.
     connect(nametext_, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QByteArray utf8 = text.toUtf8();
         if (static_cast<size_t>(utf8.size()) <= game::Game::kMaxNameBytes) return;

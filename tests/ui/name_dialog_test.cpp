@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,7 +107,7 @@ TEST_F(NameDialogTest, OkRefusesTheEmptyTextAndBlanksOnly) {
     }
 }
 
-// A pasted name longer than the files hold is cut in the box, at a character:
+// A name entered longer than the files hold is cut in the box, at a character:
 // what is stored reads back whole from the settings file and a high-score file.
 TEST_F(NameDialogTest, ALongNameIsCutAtACharacterAndReadsBackAsStored) {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x83\x8F");  // four bytes, two UTF-16 units
@@ -116,14 +116,16 @@ TEST_F(NameDialogTest, ALongNameIsCutAtACharacterAndReadsBackAsStored) {
         QStringLiteral("Zo") + emoji.repeated(75) + QStringLiteral("!"),  // 301 bytes
         QStringLiteral("é").repeated(200),                                // two bytes each
     };
-    for (const QString& pasted : cases) {
+    for (const QString& entered : cases) {
         ui::NameDialog dialog(game);
         Show(dialog);
         text(dialog)->clear();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(text(dialog), Qt::Key_V, Qt::ControlModifier);
+        // As an input method hands over composed text (emoji come that way).
+        QInputMethodEvent commit;
+        commit.setCommitString(entered);
+        QApplication::sendEvent(text(dialog), &commit);
         const QString shown = text(dialog)->text();
-        ASSERT_TRUE(pasted.startsWith(shown));
+        ASSERT_TRUE(entered.startsWith(shown));
         EXPECT_LE(shown.toUtf8().size(), 254);
         EXPECT_GT(shown.toUtf8().size(), 250);  // nothing more than one character cut off
         EXPECT_FALSE(shown.endsWith(emoji.at(0)));
