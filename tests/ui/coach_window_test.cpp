@@ -1,6 +1,7 @@
 #include "ui/coach_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ui/coach_ui.h"
 #include "ui/hint_mark.h"
 #include "ui/main_window.h"
+#include "ui/window_support.h"
 #include "window_test_support.h"
 
 namespace {
@@ -102,6 +104,26 @@ TEST_F(CoachWindowTest, CoachWindowListsTheBestHoldsAndClosesWithEscape) {
     coachWindow->move(coachWindow->pos() + QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(
         folder->dir.Read("FIVELET.INI").find("coachleft=") != std::string::npos, 5000);
+}
+
+// Moving the window with a settings file that cannot be written: one message
+// for the move, naming the file, not one per key.
+TEST_F(CoachWindowTest, AMoveThatCannotBeSavedSaysSoOnce) {
+    if (!ui::WindowsCanBePlaced()) GTEST_SKIP() << "the compositor places the windows here";
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ASSERT_NE(coachWindow, nullptr);
+    QTest::qWait(500);
+    ::chmod(folder->settingsFile().c_str(), 0444);
+    messages.calls.clear();
+    coachWindow->move(coachWindow->pos() + QPoint(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.calls.empty(), 5000);
+    QTest::qWait(500);
+    ::chmod(folder->settingsFile().c_str(), 0644);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_NE(messages.calls[0].text.find("Cannot write FIVELET.INI in the folder"),
+              std::string::npos)
+        << messages.calls[0].text;
 }
 
 // A damaged built-in table leaves the coach estimating; its window says why.
