@@ -252,7 +252,7 @@ TEST_F(MainWindow, NewGameDialogClosedMidHandStillDealsAfresh) {
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(game.handCard(p), game.deck().card(p));
 }
 
-TEST_F(MainWindow, NameOkRefusesOnlyTheEmptyText) {
+TEST_F(MainWindow, NameOkRefusesTheEmptyTextAndKeepsOddNamesAsTyped) {
     game::Game& game = Start();
     const std::string before = dir.Read(settings::kSettingsFileName);
     bool close = true;
