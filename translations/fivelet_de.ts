@@ -224,6 +224,10 @@
         <source>%1, enter in %2</source>
         <translation>%1, in %2 eintragen</translation>
     </message>
+    <message>
+        <source> The built-in table of the coach cannot be used: %1.</source>
+        <translation> Die eingebaute Tabelle des Trainers ist nicht verwendbar: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -265,12 +269,6 @@ Das Spiel spricht die Sprache der Arbeitsumgebung: die erste der in LANGUAGE, LC
     <message>
         <source>Fivelet Version %1</source>
         <translation>Fivelet Version %1</translation>
-    </message>
-    <message>
-        <source>Could not save the high scores to %1:
-%2</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden:
-%2</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -332,20 +330,76 @@ Wollen Sie alle Bestenlisten löschen?</translation>
         <source>Values cannot be changed midgame!</source>
         <translation>Im laufenden Spiel nicht änderbar!</translation>
     </message>
+    <message>
+        <source>Could not save the high scores to %1 in the folder %2:</source>
+        <translation>Die Bestenliste konnte nicht als %1 im Ordner %2 gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>The settings file %1 in the folder %2 could not be read: it is not plain text with line ends the game knows.</source>
+        <translation>Die Einstellungsdatei %1 im Ordner %2 ließ sich nicht lesen: Sie ist kein einfacher Text mit Zeilenenden, die das Spiel kennt.</translation>
+    </message>
+    <message>
+        <source>The game uses its defaults and keeps that file as %1.unreadable beside the new one.</source>
+        <translation>Das Spiel nimmt seine Standardwerte und behält die Datei als %1.unreadable neben der neuen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 in the folder %2 holds %3 MB, far more than any settings file.</source>
+        <translation>Die Einstellungsdatei %1 im Ordner %2 ist %3 MB groß, weit mehr als jede Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in the folder %2: %3.</source>
+        <translation>%1 im Ordner %2 kann nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>The game takes its settings from it, and a change rewrites only its own value.</source>
+        <translation>Das Spiel liest seine Einstellungen daraus, und eine Änderung schreibt nur ihren eigenen Wert neu.</translation>
+    </message>
+    <message>
+        <source>A name needs at least one character that is not a blank.</source>
+        <translation>Ein Name braucht mindestens ein Zeichen, das kein Leerzeichen ist.</translation>
+    </message>
+    <message>
+        <source>not a coach table</source>
+        <translation>keine Trainer-Tabelle</translation>
+    </message>
+    <message>
+        <source>solved for other values</source>
+        <translation>für andere Werte gelöst</translation>
+    </message>
+    <message>
+        <source>wrong size</source>
+        <translation>falsche Größe</translation>
+    </message>
+    <message>
+        <source>damaged value</source>
+        <translation>beschädigter Wert</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the game folder %1.</source>
-        <translation>Der Spielordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>Cannot work in the game folder %1.</source>
         <translation>Im Spielordner %1 kann nicht gearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in the folder %2: %3.</source>
+        <translation>%1 im Ordner %2 kann nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>There is no folder for the game&apos;s files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Es gibt keinen Ordner für die Dateien des Spiels: Weder XDG_DATA_HOME noch HOME ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Cannot create the game folder %1: %2.</source>
+        <translation>Der Spielordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The high scores of this run are kept in memory only; Help shows the text built into the program.</source>
+        <translation>Die Bestenliste dieses Laufs wird nur im Speicher gehalten; die Hilfe zeigt den ins Programm eingebauten Text.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>%1, enter in %2</source>
         <translation>%1, anotar en %2</translation>
     </message>
+    <message>
+        <source> The built-in table of the coach cannot be used: %1.</source>
+        <translation> No se puede usar la tabla incluida del entrenador: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -265,12 +269,6 @@ El juego habla el idioma del escritorio: el primero de los indicados en LANGUAGE
     <message>
         <source>Fivelet Version %1</source>
         <translation>Fivelet versión %1</translation>
-    </message>
-    <message>
-        <source>Could not save the high scores to %1:
-%2</source>
-        <translation>No se pudieron guardar las puntuaciones en %1:
-%2</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -332,20 +330,76 @@ Do you wish to clear all the High Score Tables?</source>
         <source>Values cannot be changed midgame!</source>
         <translation>¡No se pueden cambiar a mitad de partida!</translation>
     </message>
+    <message>
+        <source>Could not save the high scores to %1 in the folder %2:</source>
+        <translation>No se pudieron guardar las puntuaciones en %1, en la carpeta %2:</translation>
+    </message>
+    <message>
+        <source>The settings file %1 in the folder %2 could not be read: it is not plain text with line ends the game knows.</source>
+        <translation>No se pudo leer el archivo de ajustes %1 de la carpeta %2: no es texto sencillo con finales de línea que el juego conozca.</translation>
+    </message>
+    <message>
+        <source>The game uses its defaults and keeps that file as %1.unreadable beside the new one.</source>
+        <translation>El juego usa sus valores por defecto y guarda ese archivo como %1.unreadable junto al nuevo.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 in the folder %2 holds %3 MB, far more than any settings file.</source>
+        <translation>El archivo de ajustes %1 de la carpeta %2 ocupa %3 MB, mucho más que cualquier archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in the folder %2: %3.</source>
+        <translation>No se puede escribir %1 en la carpeta %2: %3.</translation>
+    </message>
+    <message>
+        <source>The game takes its settings from it, and a change rewrites only its own value.</source>
+        <translation>El juego toma de él sus ajustes, y un cambio solo reescribe su propio valor.</translation>
+    </message>
+    <message>
+        <source>A name needs at least one character that is not a blank.</source>
+        <translation>Un nombre necesita al menos un carácter que no sea un espacio.</translation>
+    </message>
+    <message>
+        <source>not a coach table</source>
+        <translation>no es una tabla del entrenador</translation>
+    </message>
+    <message>
+        <source>solved for other values</source>
+        <translation>resuelta para otros valores</translation>
+    </message>
+    <message>
+        <source>wrong size</source>
+        <translation>tamaño incorrecto</translation>
+    </message>
+    <message>
+        <source>damaged value</source>
+        <translation>valor dañado</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the game folder %1.</source>
-        <translation>No se puede crear la carpeta del juego %1.</translation>
-    </message>
-    <message>
         <source>Cannot work in the game folder %1.</source>
         <translation>No se puede trabajar en la carpeta del juego %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in the folder %2: %3.</source>
+        <translation>No se puede escribir %1 en la carpeta %2: %3.</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>There is no folder for the game&apos;s files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>No hay carpeta para los archivos del juego: no están definidas ni XDG_DATA_HOME ni HOME.</translation>
+    </message>
+    <message>
+        <source>Cannot create the game folder %1: %2.</source>
+        <translation>No se puede crear la carpeta del juego %1: %2.</translation>
+    </message>
+    <message>
+        <source>The high scores of this run are kept in memory only; Help shows the text built into the program.</source>
+        <translation>Las puntuaciones de esta sesión solo se guardan en memoria; la ayuda muestra el texto incluido en el programa.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>%1, enter in %2</source>
         <translation>%1, à marquer en %2</translation>
     </message>
+    <message>
+        <source> The built-in table of the coach cannot be used: %1.</source>
+        <translation> La table intégrée du coach est inutilisable : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -265,12 +269,6 @@ Le jeu parle la langue du bureau : la première de celles que nomment LANGUAGE, 
     <message>
         <source>Fivelet Version %1</source>
         <translation>Fivelet version %1</translation>
-    </message>
-    <message>
-        <source>Could not save the high scores to %1:
-%2</source>
-        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1 :
-%2</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -332,20 +330,76 @@ Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
         <source>Values cannot be changed midgame!</source>
         <translation>Pas de changement en cours de partie !</translation>
     </message>
+    <message>
+        <source>Could not save the high scores to %1 in the folder %2:</source>
+        <translation>Impossible d&apos;enregistrer les meilleurs scores dans %1, dans le dossier %2 :</translation>
+    </message>
+    <message>
+        <source>The settings file %1 in the folder %2 could not be read: it is not plain text with line ends the game knows.</source>
+        <translation>Le fichier de réglages %1, dans le dossier %2, n&apos;a pas pu être lu : ce n&apos;est pas du texte simple avec des fins de ligne que le jeu connaît.</translation>
+    </message>
+    <message>
+        <source>The game uses its defaults and keeps that file as %1.unreadable beside the new one.</source>
+        <translation>Le jeu prend ses réglages par défaut et garde ce fichier sous le nom %1.unreadable à côté du nouveau.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 in the folder %2 holds %3 MB, far more than any settings file.</source>
+        <translation>Le fichier de réglages %1, dans le dossier %2, fait %3 Mo, bien plus que n&apos;importe quel fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in the folder %2: %3.</source>
+        <translation>Impossible d&apos;écrire %1 dans le dossier %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The game takes its settings from it, and a change rewrites only its own value.</source>
+        <translation>Le jeu y lit ses réglages, et une modification ne réécrit que sa propre valeur.</translation>
+    </message>
+    <message>
+        <source>A name needs at least one character that is not a blank.</source>
+        <translation>Un nom doit contenir au moins un caractère qui ne soit pas un blanc.</translation>
+    </message>
+    <message>
+        <source>not a coach table</source>
+        <translation>pas une table du coach</translation>
+    </message>
+    <message>
+        <source>solved for other values</source>
+        <translation>résolue pour d&apos;autres valeurs</translation>
+    </message>
+    <message>
+        <source>wrong size</source>
+        <translation>mauvaise taille</translation>
+    </message>
+    <message>
+        <source>damaged value</source>
+        <translation>valeur endommagée</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot create the game folder %1.</source>
-        <translation>Impossible de créer le dossier du jeu %1.</translation>
-    </message>
-    <message>
         <source>Cannot work in the game folder %1.</source>
         <translation>Impossible de travailler dans le dossier du jeu %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 in the folder %2: %3.</source>
+        <translation>Impossible d&apos;écrire %1 dans le dossier %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>N&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>There is no folder for the game&apos;s files: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Il n&apos;y a pas de dossier pour les fichiers du jeu : ni XDG_DATA_HOME ni HOME n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Cannot create the game folder %1: %2.</source>
+        <translation>Impossible de créer le dossier du jeu %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The high scores of this run are kept in memory only; Help shows the text built into the program.</source>
+        <translation>Les meilleurs scores de cette séance ne sont gardés qu&apos;en mémoire ; l&apos;aide montre le texte intégré au programme.</translation>
     </message>
 </context>
 <context>

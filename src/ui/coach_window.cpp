@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/card.h"
+#include "platform/qt/translation.h"
 #include "settings/settings.h"
 #include "ui/box_names.h"
 #include "ui/coach_ui.h"
@@ -129,10 +130,10 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
     save_->setSingleShot(true);
     connect(save_, &QTimer::timeout, this, [this] {
         const QPoint at = frameGeometry().topLeft();
-        settings::WriteSetting(settings::kConfiguration, settings_, kLeftKey,
-                               std::to_string(at.x()), messages_);
-        settings::WriteSetting(settings::kConfiguration, settings_, kTopKey, std::to_string(at.y()),
-                               messages_);
+        // One write, so a file that cannot be written says so once.
+        settings::WriteSettings({{settings::kConfiguration, kLeftKey, std::to_string(at.x())},
+                                 {settings::kConfiguration, kTopKey, std::to_string(at.y())}},
+                                settings_, messages_);
     });
     // The table's pixel widths above are not zoomed; the window at least grows.
     resize(qRound(420 * layout::ZoomPercent() / 100.0),
@@ -161,8 +162,14 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
                          ? QCoreApplication::translate("CoachWindow", "1 draw left.")
                          : QCoreApplication::translate("CoachWindow", "%1 draws left.")
                                .arg(situation->drawsLeft);
-    if (!advice->futureExact)
+    if (!advice->futureExact) {
         status += QCoreApplication::translate("CoachWindow", " The rest of the game is estimated.");
+        // Said when the reason is a table that could not be used.
+        if (const QString& why = coach_.tableError(); !why.isEmpty())
+            status += QCoreApplication::translate(
+                          "CoachWindow", " The built-in table of the coach cannot be used: %1.")
+                          .arg(platform::translation::CoreText(why.toStdString()));
+    }
     status_->setText(status);
     auto cell = [](QTableWidget* t, int row, int col, const QString& text, bool right) {
         auto* item = new QTableWidgetItem(text);

@@ -394,10 +394,11 @@ TEST(FilesInEveryLanguage, FirstStartAndAWholeGameWriteTheEnglishBytes) {
 
 TEST(CoreText, EnglishStaysAsTheCoreWroteIt) {
     platform::translation::Uninstall();
-    for (const char* text : {"Deal", "Draw  1", "Draw -1", "Input Score", "Well Done",
-                             " 3 draws remaining\n Are you sure?",
-                             "Could not save the high scores to hi1.dat:\nNo space left on device",
-                             "Fivelet Version 2.2", "a text no catalogue knows"}) {
+    for (const char* text :
+         {"Deal", "Draw  1", "Draw -1", "Input Score", "Well Done",
+          " 3 draws remaining\n Are you sure?",
+          "Could not save the high scores to hi1.dat in the folder /a:\nNo space left on device",
+          "Fivelet Version 2.2", "a text no catalogue knows"}) {
         EXPECT_EQ(platform::translation::CoreText(text).toStdString(), text);
     }
 }
@@ -412,8 +413,13 @@ TEST(CoreText, TextsAroundANumberOrAFileTranslateByTheirPattern) {
          " Sie können noch 2-mal tauschen.\n Trotzdem schon eintragen?"},
         {"1 draw remaining\nAre you sure?",
          "Sie können noch einmal tauschen.\nTrotzdem schon eintragen?"},
-        {"Could not save the high scores to hi2.dat:\nDisk full %1",
-         "Die Bestenliste konnte nicht in hi2.dat gespeichert werden:\nDisk full %1"},
+        // Line by line, the second one unknown (a reason from the system).
+        {"Could not save the high scores to hi2.dat in the folder /a/b:\nDisk full %1",
+         "Die Bestenliste konnte nicht als hi2.dat im Ordner /a/b gespeichert werden:\nDisk "
+         "full %1"},
+        {"Error updating INI file!\nCannot write FIVELET.INI in the folder /c: No space.",
+         "Fehler beim Schreiben der INI-Datei!\nFIVELET.INI im Ordner /c kann nicht geschrieben "
+         "werden: No space."},
         {"Fivelet Version 2.2", "Fivelet Version 2.2"},
         // Lines put together, each known, and one not.
         {"Error updating INI file!\nGAME OVER\nhi.dat",

@@ -29,7 +29,17 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Core", "Draw %1"),
     QT_TRANSLATE_NOOP("Core", " %1 draws remaining\n Are you sure?"),
     QT_TRANSLATE_NOOP("Core", "Fivelet Version %1"),
-    QT_TRANSLATE_NOOP("Core", "Could not save the high scores to %1:\n%2"),
+    QT_TRANSLATE_NOOP("Core", "Could not save the high scores to %1 in the folder %2:"),
+    QT_TRANSLATE_NOOP("Core",
+                      "The settings file %1 in the folder %2 could not be read: it is not "
+                      "plain text with line ends the game knows."),
+    QT_TRANSLATE_NOOP("Core",
+                      "The game uses its defaults and keeps that file as %1.unreadable "
+                      "beside the new one."),
+    QT_TRANSLATE_NOOP("Core",
+                      "The settings file %1 in the folder %2 holds %3 MB, far more than "
+                      "any settings file."),
+    QT_TRANSLATE_NOOP("Core", "Cannot write %1 in the folder %2: %3."),
 };
 
 // A key's text with each %n as a piece to capture.
@@ -81,6 +91,15 @@ QString Filled(const QString& translated, const QRegularExpressionMatch& match) 
                       "the High Score Tables?"),
     QT_TRANSLATE_NOOP("Core", "Invalid value"),
     QT_TRANSLATE_NOOP("Core", "Values cannot be changed midgame!"),
+    QT_TRANSLATE_NOOP("Core",
+                      "The game takes its settings from it, and a change rewrites only "
+                      "its own value."),
+    QT_TRANSLATE_NOOP("Core", "A name needs at least one character that is not a blank."),
+    // Why the coach's built-in table cannot be used.
+    QT_TRANSLATE_NOOP("Core", "not a coach table"),
+    QT_TRANSLATE_NOOP("Core", "solved for other values"),
+    QT_TRANSLATE_NOOP("Core", "wrong size"),
+    QT_TRANSLATE_NOOP("Core", "damaged value"),
 };
 
 QString CatalogueFile(const QString& language, const char* suffix) {
