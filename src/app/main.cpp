@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
         mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
         mainWindow->show();
+        // Without a window manager nothing else gives the table the keys.
+        mainWindow->activateWindow();
     });
     splash->show();
     const int result = QApplication::exec();

@@ -21,6 +21,7 @@
 #include "ui/card_picture.h"
 #include "ui/coach_ui.h"
 #include "ui/deal_pacing.h"
+#include "ui/focus_return.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
 #include "ui/layout.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
     description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
     new zoom::ZoomKeys(this, settings, *messages_);
+    new FocusReturn(this);
     aids_ = std::make_unique<PlayAids>(PlayAids::Controls{this, deal_, player_, boxes_}, *game_,
                                        [this](const std::function<void()>& h) { handle(h); });
 

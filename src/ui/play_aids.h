@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
+class QMenuBar;
 class QPushButton;
 class QShortcut;
 class QWidget;
@@ -70,11 +72,15 @@ class PlayAids : public QObject {
     void pressDeal();
     void afterBoxClick(int box);
     void focusDeal();
+    static bool BarKey(const QKeyEvent& key);
+    bool barWalked() const;
+    void focusHome();
+    bool filterMenuKeys(QObject* watched, QEvent* event);
 
     Controls controls_;
     game::Game& game_;
     Run run_;
-    std::vector<QShortcut*> keys_;
+    QMenuBar* bar_ = nullptr;
     int hovered_ = 0;
     int cursor_ = 0;
 };

@@ -327,7 +327,10 @@ TEST_F(PlayAidsTest, FocusReturnsToDealAfterAMouseEntryAndEscapeDropsTheCursor) 
     EXPECT_EQ(CursorBox(), 0) << "any entry ends the cursor";
 }
 
-TEST_F(PlayAidsTest, TheMenuBarKeepsItsKeysWhileTheKeyboardWalksIt) {
+// The bar keeps the focus after its menus close when nothing on the table
+// had it; unwalked, it must not swallow the play keys (an open menu keeping
+// its own keys is in keys_after_menus_test).
+TEST_F(PlayAidsTest, AMenuBarHoldingTheFocusUnwalkedLeavesTheKeysToTheTable) {
     Open();
     Key(Qt::Key_Space);
     Key(Qt::Key_Down);
@@ -335,11 +338,9 @@ TEST_F(PlayAidsTest, TheMenuBarKeepsItsKeysWhileTheKeyboardWalksIt) {
     window->menuBar()->setFocus(Qt::MenuBarFocusReason);
     Key(Qt::Key_Down);
     Key(Qt::Key_1);
-    EXPECT_EQ(CursorBox(), 1);
-    EXPECT_NE(card(1)->face(), 0);
-    window->centralWidget()->setFocus();  // out of the menu bar
-    Key(Qt::Key_Down);
     EXPECT_EQ(CursorBox(), 2);
+    EXPECT_EQ(card(1)->face(), 0);
+    EXPECT_NE(QApplication::focusWidget(), window->menuBar()) << "focus comes back to the table";
 }
 
 TEST_F(PlayAidsTest, MenuShortcutsStandBesideUnchangedCaptions) {
