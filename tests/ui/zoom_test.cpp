@@ -16,6 +16,7 @@
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 #include "ui/card_picture.h"
+#include "ui/hint_mark.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/panel3d.h"
@@ -244,5 +245,54 @@ TEST_F(ZoomTest, TheKeysArePlusMinusAndZeroWithControl) {
     QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(ui::layout::ZoomPercent(), 100);
 }
+
+}  // namespace
+
+namespace {
+
+// A hint asked for at one step stays over its card or box at the next.
+struct HintZoomCase {
+    const char* label;
+    int start;
+    std::vector<std::pair<Qt::Key, int>> keys;  // with Ctrl
+    int end;
+};
+
+class HintAcrossZoom : public ZoomTest, public ::testing::WithParamInterface<HintZoomCase> {};
+
+void PrintTo(const HintZoomCase& c, std::ostream* os) { *os << c.label; }
+
+TEST_P(HintAcrossZoom, TheMarkStaysOverWhatItMarks) {
+    const HintZoomCase& c = GetParam();
+    folder = std::make_unique<uitest::GameFolder>(uitest::Config{
+        {"name", "Ann"}, {"dealspeed", " 5"}, {"sound", " 0"}, {"zoom", std::to_string(c.start)}});
+    Open();
+    ASSERT_EQ(ui::layout::ZoomPercent(), c.start);
+    uitest::Click(Find(*window, QStringLiteral("deal")));
+    uitest::Trigger(*window, "hint");
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<ui::HintMark*>().isEmpty(), 20000);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const auto& [key, times] : c.keys)
+        for (int i = 0; i < times; ++i) QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::layout::ZoomPercent(), c.end);
+
+    const QList<ui::HintMark*> marks = window->findChildren<ui::HintMark*>();
+    ASSERT_FALSE(marks.isEmpty()) << "the hand is the same: the hint holds";
+    for (ui::HintMark* mark : marks) {
+        QWidget* over = Find(*window, mark->objectName().mid(5));  // "hint_card_2"
+        ASSERT_NE(over, nullptr) << mark->objectName().toStdString();
+        EXPECT_EQ(mark->geometry(), over->geometry().adjusted(-3, -3, 3, 3))
+            << mark->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HintAcrossZoom,
+                         ::testing::Values(HintZoomCase{"resetFrom150", 150, {{Qt::Key_0, 1}}, 100},
+                                           HintZoomCase{"upTwice", 100, {{Qt::Key_Plus, 2}}, 150},
+                                           HintZoomCase{"down", 125, {{Qt::Key_Minus, 1}}, 100}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
