@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -119,6 +120,18 @@ std::pair<int, bool> InkInside(QWidget* widget) {
     return {darkest, ink};
 }
 
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 bool Shows(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {
@@ -160,16 +173,49 @@ TEST_F(PlayAidsTest, HoveringAnOpenBoxPreviewsItsScoreInGreyAndLeavingClearsIt) 
         EXPECT_EQ(box(b)->preview(), score) << b;
         EXPECT_EQ(box(b)->toolTip(), ui::PlayAids::BoxName(b) + QStringLiteral(": ") + score);
         EXPECT_EQ(box(b)->caption(), QString()) << "a preview is never the caption";
-        // Drawn in the light grey, nothing as dark as an entered score.
+        // Readable on white (4.5:1, for text), yet lighter than an entered
+        // score's black, and italic.
         const auto [darkest, ink] = InkInside(box(b));
         EXPECT_TRUE(ink) << b;
-        EXPECT_GE(darkest, 0xA0) << b;
+        EXPECT_GE(Contrast(QColor(darkest, darkest, darkest), Qt::white), 4.5) << darkest;
+        EXPECT_GE(darkest, 0x40) << b;
     }
     EXPECT_EQ(box(scoring)->preview(), QString()) << "moving on clears the box left";
 
     Hover(deal());
     EXPECT_EQ(box(zero)->preview(), QString());
     EXPECT_EQ(box(zero)->toolTip(), QString());
+}
+
+TEST_F(PlayAidsTest, ThePreviewIsItalicAndTheCursorStandsOutTwoPixelsWide) {
+    Open();
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(CursorBox(), 1);
+    // Italic: the same text upright draws other pixels.
+    ui::Panel3D upright;
+    upright.resize(box(1)->size());
+    upright.setFont(box(1)->font());
+    upright.setBackColor(box(1)->backColor());
+    upright.setTextColor(QColor(0x4D, 0x4D, 0x4D));
+    upright.setCaption(box(1)->preview());
+    ui::Panel3D sloped;
+    sloped.resize(box(1)->size());
+    sloped.setFont(box(1)->font());
+    sloped.setBackColor(box(1)->backColor());
+    sloped.setPreview(box(1)->preview());
+    EXPECT_NE(upright.grab().toImage(), sloped.grab().toImage());
+
+    // The cursor: two pixels at 100 %, 3:1 against the box inside and the bevel.
+    const QImage image = box(1)->grab().toImage();
+    const int mid = image.height() / 2;
+    const QColor bevel = image.pixelColor(image.width() - 1, mid);
+    for (int x : {1, 2}) {
+        const QColor c = image.pixelColor(x, mid);
+        EXPECT_GE(Contrast(c, bevel), 3.0) << x;
+        EXPECT_GE(Contrast(c, Qt::white), 3.0) << x;
+        EXPECT_GE(Contrast(image.pixelColor(image.width() - 1 - x, mid), bevel), 3.0) << x;
+    }
 }
 
 TEST_F(PlayAidsTest, ShutBoxesPreviewNothingAndAPreviewFollowsADraw) {
