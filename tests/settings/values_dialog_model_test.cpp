@@ -259,7 +259,7 @@ TEST_F(ValuesDialogTest, ChangeAsksAndNoKeepsTheHighScores) {
               "              Values Changed   !!!!!\n"
               "Do you wish to clear all the High Score Tables?");
     EXPECT_EQ(messages.calls[0].title, "Fivelet");
-    EXPECT_EQ(messages.calls[0].style, 4);
+    EXPECT_EQ(messages.calls[0].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
     EXPECT_EQ(ReadFile(dir / "hi1.dat"), "kept");
     EXPECT_EQ(table[19], 75);
 }
@@ -306,7 +306,7 @@ TEST_F(ValuesDialogTest, FailedWritesAreReportedAndTheNewValuesKept) {
         EXPECT_EQ(messages.calls[i].text, "Error updating INI file!");
         EXPECT_EQ(messages.calls[i].style, 16);
     }
-    EXPECT_EQ(messages.calls[23].style, 4);
+    EXPECT_EQ(messages.calls[23].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
 }
 
 }  // namespace
