@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include "game/game.h"
 #include "ui/box_names.h"
 #include "ui/panel3d.h"
+#include "ui/row_tips.h"
 
 namespace ui {
 
@@ -71,6 +73,15 @@ PlayAids::PlayAids(const Controls& controls, game::Game& game, Run run, QObject*
         focusDeal();
     });
     setMenuShortcuts();
+
+    if (QWidget* table = controls_.deal->parentWidget()) {
+        for (QLabel* label : table->findChildren<QLabel*>()) {
+            for (int row = 1; row <= game::kRowsPerColumn; ++row) {
+                if (label->text() == RowName(row)) rowLabels_[row] = label;
+            }
+            if (label->text() == QStringLiteral("Bonus")) bonusLabel_ = label;
+        }
+    }
 
     // The bar keeps the focus after its menus close, and keeps it for good
     // when nothing on the table had it before: whose a key is, is decided
@@ -142,7 +153,16 @@ void PlayAids::refresh() {
             dealTip = QString::fromLatin1(kDrawHint);
         }
     }
+    QString dealDescription;
+    if (!deal->isEnabled() && deal->text() == QStringLiteral("Well Done")) {
+        dealTip = QString::fromLatin1(kWellDoneHint);
+        dealDescription = dealTip;
+    }
     if (deal->toolTip() != dealTip) deal->setToolTip(dealTip);
+    if (deal->accessibleDescription() != dealDescription) {
+        deal->setAccessibleDescription(dealDescription);
+    }
+    refreshRowTips();
     const QString playerTip = nobodyNamed ? QString::fromLatin1(kNoPlayerHint) : QString();
     if (controls_.player->toolTip() != playerTip) controls_.player->setToolTip(playerTip);
 }
@@ -199,6 +219,20 @@ bool PlayAids::filterMenuKeys(QObject* watched, QEvent* event) {
         });
     }
     return false;
+}
+
+// The values may change between games; the tips follow them.
+void PlayAids::refreshRowTips() {
+    const settings::ValueTable& values = game_.valueTable();
+    for (int row = 1; row <= game::kRowsPerColumn; ++row) {
+        if (rowLabels_[row] == nullptr) continue;
+        const QString tip = RowScoringText(row, values);
+        if (rowLabels_[row]->toolTip() != tip) rowLabels_[row]->setToolTip(tip);
+    }
+    if (bonusLabel_ != nullptr) {
+        const QString tip = BonusScoringText(values);
+        if (bonusLabel_->toolTip() != tip) bonusLabel_->setToolTip(tip);
+    }
 }
 
 bool PlayAids::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QLabel;
 class QMenuBar;
 class QPushButton;
 class QShortcut;
@@ -56,6 +57,9 @@ class PlayAids : public QObject {
     static constexpr const char* kNoPlayerHint =
         "Choose New Game from the File menu and enter your name";
     static constexpr const char* kDrawHint = "Click the cards you want to change, then press Draw";
+    static constexpr const char* kWellDoneHint =
+        "Game over. To play again choose New Game from the File menu (Ctrl+N); "
+        "Enter keeps the name already in the box";
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +76,7 @@ class PlayAids : public QObject {
     void pressDeal();
     void afterBoxClick(int box);
     void focusDeal();
+    void refreshRowTips();
     static bool BarKey(const QKeyEvent& key);
     bool barWalked() const;
     void focusHome();
@@ -81,6 +86,9 @@ class PlayAids : public QObject {
     game::Game& game_;
     Run run_;
     QMenuBar* bar_ = nullptr;
+    // The labels of the thirteen rows ([0] unused) and of the bonus.
+    std::array<QLabel*, 14> rowLabels_{};
+    QLabel* bonusLabel_ = nullptr;
     int hovered_ = 0;
     int cursor_ = 0;
 };

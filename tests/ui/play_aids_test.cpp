@@ -26,6 +26,7 @@
 #include "ui/high_score_window.h"
 #include "ui/main_window.h"
 #include "ui/panel3d.h"
+#include "ui/row_tips.h"
 #include "window_test_support.h"
 
 namespace {
@@ -474,6 +475,76 @@ TEST_F(PlayAidsTest, DisabledDrawSaysWhatToDo) {
     EXPECT_EQ(deal()->toolTip(), hint);
 }
 
+// ---- what a row scores -------------------------------------------------------------
+
+TEST(RowTips, EachRowSaysHowItScoresWithTheValuesInUse) {
+    settings::ValueTable values;
+    const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
+                            20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
+    for (int i = 1; i <= settings::kValueCount; ++i) values[i] = defaults[i];
+    const std::pair<int, const char*> rows[] = {
+        {1, "Tens: 10 points for each ten × column"},
+        {2, "Jacks: 15 points for each jack × column"},
+        {3, "Queens: 20 points for each queen × column"},
+        {4, "Kings: 25 points for each king × column"},
+        {5, "Aces: 50 points for each ace × column"},
+        {6, "One Pair: the sum of the five cards × column"},
+        {7, "Two Pairs: the sum of the five cards × column"},
+        {8, "Prial: the sum of the five cards × column"},
+        {9, "Full House: 50 points × column"},
+        {10, "Run: 60 points × column"},
+        {11, "Flush: 70 points × column"},
+        {12, "Fivelet: 100 points × column"},
+        {13, "Chance: the sum of the five cards × column"},
+    };
+    for (const auto& [row, text] : rows) {
+        EXPECT_EQ(ui::RowScoringText(row, values).toStdString(), text) << row;
+    }
+    EXPECT_EQ(ui::BonusScoringText(values).toStdString(),
+              "Bonus: 50 points × column once the Subtotal reaches 250 × column");
+
+    // Changed values: a zero combination scores the cards, one point is one.
+    values[settings::kFullHouse] = 0;
+    values[settings::kOnePair] = 1;
+    values[10] = 1;
+    EXPECT_EQ(ui::RowScoringText(9, values).toStdString(),
+              "Full House: the sum of the five cards × column");
+    EXPECT_EQ(ui::RowScoringText(6, values).toStdString(), "One Pair: 1 point × column");
+    EXPECT_EQ(ui::RowScoringText(1, values).toStdString(), "Tens: 1 point for each ten × column");
+    EXPECT_EQ(ui::RowScoringText(13, values).toStdString(),
+              "Chance: the sum of the five cards × column")
+        << "Chance has no value of its own";
+}
+
+// The labels on the table carry the tips and follow a change of the values.
+TEST_F(PlayAidsTest, RowLabelsTellWhatTheRowScoresAndFollowTheValues) {
+    Open();
+    auto label = [this](const QString& text) {
+        for (QLabel* l : window->centralWidget()->findChildren<QLabel*>())
+            if (l->text() == text) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(label(QStringLiteral("Full House")), nullptr);
+    EXPECT_EQ(label(QStringLiteral("Full House"))->toolTip(),
+              QStringLiteral("Full House: 50 points × column"));
+    EXPECT_EQ(label(QStringLiteral("Aces"))->toolTip(),
+              QStringLiteral("Aces: 50 points for each ace × column"));
+    EXPECT_EQ(label(QStringLiteral("One Pair"))->toolTip(),
+              QStringLiteral("One Pair: the sum of the five cards × column"));
+
+    dialogs.setHook([](QDialog& dialog) {
+        auto* fullHouse = Find<QLineEdit>(dialog, QStringLiteral("valbox_17"));
+        fullHouse->setFocus();
+        fullHouse->selectAll();
+        QTest::keyClicks(fullHouse, QStringLiteral("0"));
+        QTest::keyClick(fullHouse, Qt::Key_Return);
+    });
+    messages.defaultAnswer = platform::kAnswerNo;
+    uitest::Trigger(*window, QStringLiteral("pts"));
+    EXPECT_EQ(label(QStringLiteral("Full House"))->toolTip(),
+              QStringLiteral("Full House: the sum of the five cards × column"));
+}
+
 // ---- the high score ------------------------------------------------------------------
 
 struct HighlightCase {
@@ -544,6 +615,9 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
         ASSERT_EQ(CursorBox(), 0) << hand;
     }
     EXPECT_EQ(deal()->text(), QStringLiteral("Well Done"));
+    const QString wellDone = QString::fromLatin1(ui::PlayAids::kWellDoneHint);
+    EXPECT_EQ(deal()->toolTip(), wellDone);
+    EXPECT_EQ(deal()->accessibleDescription(), wellDone);
     for (int b = 1; b <= 13; ++b) EXPECT_FALSE(CaptionOf(*window, Box(b)).empty()) << b;
     EXPECT_TRUE(closedByEscape);
     EXPECT_EQ(highlighted, c.row);
@@ -557,6 +631,14 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     });
     uitest::Trigger(*window, QStringLiteral("highscores"));
     EXPECT_EQ(highlighted, 0);
+
+    // Playing again as the tip says: New Game, and Enter keeps the name.
+    dialogs.setHook([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(CaptionOf(*window, QStringLiteral("player_0")), c.typed);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Deal"));
+    EXPECT_EQ(deal()->toolTip(), QString());
+    EXPECT_EQ(deal()->accessibleDescription(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
