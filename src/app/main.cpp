@@ -14,6 +14,7 @@
 #include "platform/qt/qt_message_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     highscores::RemoveStaleTempFiles();
     settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
     highscores::HighScoreFiles highScores;  // in the game folder, the working one
+    ui::SetFileLocations(app::SettingsFilePath(), app::GameFolderPath());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/sound_player.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/card_picture.h"
 #include "ui/coach_ui.h"
@@ -129,6 +130,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
 
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
+    images_ = &images;
     buildTable(images);
     buildCoach(settings);
     buildMenus();
@@ -260,8 +262,14 @@ void MainWindow::buildMenus() {
     connect(addItem(file, QStringLiteral("highscores"), QStringLiteral("&High Scores...")),
             &QAction::triggered, this, [this] { handle([this] { game_->OnHighScoresClick(); }); });
     addSeparator(file, QStringLiteral("sep2"));
+    // More than the classic version line: the licence, the files, the card faces.
     connect(addItem(file, QStringLiteral("about"), QStringLiteral("&About...")),
-            &QAction::triggered, this, [this] { handle([this] { game_->OnAboutClick(); }); });
+            &QAction::triggered, this, [this] {
+                handle([this] {
+                    MessageBox(AboutText(*images_).toStdString(), "About",
+                               platform::kStyleInformation);
+                });
+            });
     addSeparator(file, QStringLiteral("sep3"));
     connect(addItem(file, QStringLiteral("Quit"), QStringLiteral("&Quit")), &QAction::triggered,
             this, [this] { quitProgram(); });
