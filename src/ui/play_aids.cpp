@@ -49,6 +49,9 @@ PlayAids::PlayAids(const Controls& controls, game::Game& game, Run run, QObject*
         connect(box, &Panel3D::clicked, this, [this, b] { afterBoxClick(b); });
     }
 
+    // With nobody named, the name is asked for as soon as the table is up.
+    controls_.window->installEventFilter(this);
+
     // An empty name panel is where a new player looks first.
     connect(controls_.player, &Panel3D::clicked, this, [this] {
         if (!controls_.player->caption().isEmpty()) return;
@@ -235,8 +238,21 @@ void PlayAids::refreshRowTips() {
     }
 }
 
+void PlayAids::askForAName() {
+    if (!controls_.window->isVisible() || !controls_.player->caption().isEmpty()) return;
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (auto* newGame = controls_.window->findChild<QAction*>(QStringLiteral("newgame"))) {
+        newGame->trigger();
+    }
+}
+
 bool PlayAids::eventFilter(QObject* watched, QEvent* event) {
     if (filterMenuKeys(watched, event)) return true;
+    if (watched == controls_.window && event->type() == QEvent::Show && !askedForAName_) {
+        askedForAName_ = true;
+        // Once the window is on screen and its first paint has run.
+        QTimer::singleShot(0, this, [this] { askForAName(); });
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (int b = 1; b <= game::kBoxCount; ++b) {
             if (watched != controls_.boxes[b]) continue;

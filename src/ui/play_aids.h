@@ -25,7 +25,8 @@ class Panel3D;
 // The player aids around the classic table, none of which changes what a
 // control says or does: the score a box would get (on hover and under the
 // keyboard cursor), play from the keyboard, the menu shortcuts, and the
-// hints a new player needs before the first deal. With no key pressed and
+// hints a new player needs before the first deal, and the name asked for
+// by itself when nobody is named. With no key pressed and
 // the mouse away from the boxes the window looks as it always has.
 //
 // Keys: 1 to 5 turn the cards; Space presses Deal or Draw; the arrow keys
@@ -77,6 +78,7 @@ class PlayAids : public QObject {
     void afterBoxClick(int box);
     void focusDeal();
     void refreshRowTips();
+    void askForAName();
     static bool BarKey(const QKeyEvent& key);
     bool barWalked() const;
     void focusHome();
@@ -86,6 +88,7 @@ class PlayAids : public QObject {
     game::Game& game_;
     Run run_;
     QMenuBar* bar_ = nullptr;
+    bool askedForAName_ = false;
     // The labels of the thirteen rows ([0] unused) and of the bonus.
     std::array<QLabel*, 14> rowLabels_{};
     QLabel* bonusLabel_ = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
 #include "ui/main_window.h"
+#include "ui/name_dialog.h"
 #include "ui/panel3d.h"
 #include "ui/row_tips.h"
 #include "window_test_support.h"
@@ -459,6 +460,60 @@ TEST_F(PlayAidsTest, FirstStartHintsAndTheNamePanelOpensTheNameDialog) {
     });
     Click(player());
     EXPECT_EQ(opened, 0) << "a named panel is no button";
+}
+
+// Nobody named: the name dialog opens by itself once the table is up, says
+// what the name is for, and an empty OK says a name is needed.
+TEST_F(PlayAidsTest, WithNobodyNamedTheNameIsAskedForByItself) {
+    struct Seen {
+        QString name, note, noteAfterEmptyOk;
+        bool openAfterEmptyOk = false;
+        QString description;
+    };
+    int opened = 0;
+    Seen seen;
+    dialogs.setHook([&](QDialog& dialog) {
+        ++opened;
+        seen.name = dialog.objectName();
+        auto* note = Find<QLabel>(dialog, QStringLiteral("note"));
+        seen.note = note != nullptr && note->isVisible() ? note->text() : QString();
+        auto* text = Find<QLineEdit>(dialog, QStringLiteral("nametext"));
+        seen.description = text->accessibleDescription();
+        text->clear();
+        QTest::keyClick(text, Qt::Key_Return);
+        seen.openAfterEmptyOk = dialog.isVisible();
+        seen.noteAfterEmptyOk = note != nullptr ? note->text() : QString();
+        QTest::keyClicks(text, QStringLiteral("Cy"));
+        QTest::keyClick(text, Qt::Key_Return);
+    });
+    Open({{"name", " "}, {"dealspeed", " 5"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, 2000)) << "no dialog opened";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seen.name, QStringLiteral("Nameinput"));
+    EXPECT_EQ(seen.note, QString::fromLatin1(ui::NameDialog::kNameForNote));
+    EXPECT_EQ(seen.description, seen.note) << "a screen reader hears it with the box";
+    EXPECT_TRUE(seen.openAfterEmptyOk);
+    EXPECT_EQ(seen.noteAfterEmptyOk, QString::fromLatin1(ui::NameDialog::kNameNeededNote));
+    EXPECT_EQ(CaptionOf(*window, QStringLiteral("player_0")), "Cy");
+    EXPECT_TRUE(deal()->isEnabled());
+    Key(Qt::Key_Space);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  1"));
+}
+
+TEST_F(PlayAidsTest, ANamedPlayerGetsTheClassicStartAndDialog) {
+    int opened = 0;
+    QLabel* note = reinterpret_cast<QLabel*>(1);
+    dialogs.setHook([&](QDialog& dialog) {
+        ++opened;
+        note = Find<QLabel>(dialog, QStringLiteral("note"));
+        dialog.reject();
+    });
+    Open();
+    QTest::qWait(50);
+    EXPECT_EQ(opened, 0) << "nothing opens by itself";
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(note, nullptr) << "the classic dialog, with no note";
 }
 
 TEST_F(PlayAidsTest, DisabledDrawSaysWhatToDo) {

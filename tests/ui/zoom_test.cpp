@@ -215,6 +215,7 @@ TEST(ZoomFirstStartTest, WritesExactlyTheDefaultsAndNoZoomKey) {
     ui::zoom::Apply(ui::zoom::ReadStep(file));
     { ui::SplashWindow splash(file, messages, uitest::Images()); }
     uitest::SeededRandom random;
+    uitest::ModalDialogs dialogs;  // the name dialog a first start opens, closed unanswered
     {
         ui::MainWindow window(file, highScores, uitest::Images(), &messages, &random);
         window.show();
