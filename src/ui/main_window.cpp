@@ -134,6 +134,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
     buildTable(images);
     buildCoach(settings);
     buildMenus();
+    zoom::FitToScreen(this);
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
     description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
