@@ -12,6 +12,8 @@
 #include <QTextTable>
 #include <QWidget>
 
+#include "ui/window_support.h"
+
 namespace ui {
 
 namespace {
@@ -92,12 +94,14 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
         return;
     }
 
-    const QFileInfo info(path);
+    QFileInfo info(path);
+    // Without the game folder's copy, the one built into the program.
+    if (!info.exists()) info.setFile(QStringLiteral(":/shipped/") + info.fileName());
     if (!info.isFile()) return;
     QByteArray bytes;
     bool fits = info.size() <= kMaxHelpBytes;
     if (fits) {
-        QFile file(path);
+        QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly)) return;
         bytes = file.read(kMaxHelpBytes + 1);
         if (file.error() != QFileDevice::NoError) return;
@@ -105,8 +109,8 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     }
 
     // A window of its own, owned by the main window so it goes when the game does.
-    auto* help = new QTextBrowser(parent);
-    help->setWindowFlags(Qt::Window);
+    auto* help = new QTextBrowser();
+    MakeWindowOf(help, parent);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->setObjectName(QStringLiteral("helpWindow"));
     help->setWindowTitle(QStringLiteral("Fivelet Help"));
