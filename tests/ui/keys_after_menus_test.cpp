@@ -146,6 +146,17 @@ TEST_P(KeysAfterDetour, PlayKeysStillWork) {
     ExpectPlayKeysWork("after a second time");
 }
 
+// Alt+`menu`, then `item` in the menu that opens.
+void Choose(KeysAfterMenusTest& t, Qt::Key menu, Qt::Key item) {
+    t.Press(menu, Qt::AltModifier);
+    ASSERT_NE(t.WaitForPopup(), nullptr);
+    t.Press(item);
+}
+
+void CloseDialogsWithEscape(KeysAfterMenusTest& t) {
+    t.dialogs.setHook([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+}
+
 void Escape(KeysAfterMenusTest&) {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
 }
@@ -208,35 +219,21 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                       Detour{"newGameCancelled",
                              [](KeysAfterMenusTest& t) {
-                                 t.dialogs.setHook([](QDialog& dialog) {
-                                     QTest::keyClick(&dialog, Qt::Key_Escape);
-                                 });
+                                 CloseDialogsWithEscape(t);
                                  t.Press(Qt::Key_N, Qt::ControlModifier);
                              }},
                       Detour{"highScoresFromTheMenu",
                              [](KeysAfterMenusTest& t) {
-                                 t.dialogs.setHook([](QDialog& dialog) {
-                                     QTest::keyClick(&dialog, Qt::Key_Escape);
-                                 });
-                                 t.Press(Qt::Key_F, Qt::AltModifier);
-                                 ASSERT_NE(t.WaitForPopup(), nullptr);
-                                 t.Press(Qt::Key_H);
+                                 CloseDialogsWithEscape(t);
+                                 Choose(t, Qt::Key_F, Qt::Key_H);
                              }},
                       Detour{"valuesFromTheMenu",
                              [](KeysAfterMenusTest& t) {
-                                 t.dialogs.setHook([](QDialog& dialog) {
-                                     QTest::keyClick(&dialog, Qt::Key_Escape);
-                                 });
-                                 t.Press(Qt::Key_C, Qt::AltModifier);
-                                 ASSERT_NE(t.WaitForPopup(), nullptr);
-                                 t.Press(Qt::Key_V);
+                                 CloseDialogsWithEscape(t);
+                                 Choose(t, Qt::Key_C, Qt::Key_V);
                              }},
                       Detour{"aboutFromTheMenu",
-                             [](KeysAfterMenusTest& t) {
-                                 t.Press(Qt::Key_F, Qt::AltModifier);
-                                 ASSERT_NE(t.WaitForPopup(), nullptr);
-                                 t.Press(Qt::Key_A);
-                             }},
+                             [](KeysAfterMenusTest& t) { Choose(t, Qt::Key_F, Qt::Key_A); }},
                       Detour{"helpWindow",
                              [](KeysAfterMenusTest& t) {
                                  t.Press(Qt::Key_F1);
