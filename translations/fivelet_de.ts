@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Fivelet Version %1</source>
+        <translation>Fivelet Version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>High scores, sounds and help: %1</source>
+        <translation>Bestenlisten, Klänge und Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>Card faces: the &quot;%1&quot; deck of the AisleRiot card themes (gnome-cards-data), under the GNU GPL, version 3 or later.</source>
+        <translation>Kartenbilder: das Blatt „%1“ der AisleRiot-Kartenmotive (gnome-cards-data), unter der GNU GPL, Version 3 oder neuer.</translation>
+    </message>
+    <message>
+        <source>Card faces: drawn by Fivelet itself (no card deck is installed).</source>
+        <translation>Kartenbilder: von Fivelet selbst gezeichnet (kein Kartenblatt installiert).</translation>
+    </message>
+</context>
+<context>
     <name>Accessibility</name>
     <message>
         <source>ace</source>
@@ -577,6 +604,14 @@ Wollen Sie alle Bestenlisten löschen?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your name goes on the score sheet and into the high-score tables.</source>
+        <translation>Ihr Name kommt auf den Spielzettel und in die Bestenlisten.</translation>
+    </message>
+    <message>
+        <source>A name is needed: type one, then press OK.</source>
+        <translation>Ein Name ist nötig: Tippen Sie einen ein und drücken Sie dann OK.</translation>
+    </message>
 </context>
 <context>
     <name>PlayAids</name>
@@ -592,6 +627,57 @@ Wollen Sie alle Bestenlisten löschen?</translation>
     <message>
         <source>Click the cards you want to change, then press Draw</source>
         <translation>Klicken Sie die Karten an, die Sie tauschen wollen, dann auf Tauschen</translation>
+    </message>
+    <message>
+        <source>Game over. To play again choose New Game from the File menu (Ctrl+N); Enter keeps the name already in the box</source>
+        <translation>Spiel vorbei. Für ein neues Spiel wählen Sie im Menü Datei „Neues Spiel“ (Strg+N); die Eingabetaste behält den Namen, der schon im Feld steht</translation>
+    </message>
+</context>
+<context>
+    <name>RowTips</name>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1: %2 for each %3 × column</source>
+        <translation>%1: %2 je %3 × Spalte</translation>
+    </message>
+    <message>
+        <source>%1: the sum of the five cards × column</source>
+        <translation>%1: die Summe der fünf Karten × Spalte</translation>
+    </message>
+    <message>
+        <source>%1: %2 × column</source>
+        <translation>%1: %2 × Spalte</translation>
+    </message>
+    <message>
+        <source>Bonus: %1 × column once the Subtotal reaches %2 × column</source>
+        <translation>Bonus: %1 × Spalte, sobald die Summe %2 × Spalte erreicht</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Fivelet Version %1</source>
+        <translation>Fivelet versión %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software libre con licencia MIT.</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Ajustes: %1</translation>
+    </message>
+    <message>
+        <source>High scores, sounds and help: %1</source>
+        <translation>Puntuaciones, sonidos y ayuda: %1</translation>
+    </message>
+    <message>
+        <source>Card faces: the &quot;%1&quot; deck of the AisleRiot card themes (gnome-cards-data), under the GNU GPL, version 3 or later.</source>
+        <translation>Caras de las cartas: la baraja «%1» de los temas de cartas de AisleRiot (gnome-cards-data), con licencia GNU GPL, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>Card faces: drawn by Fivelet itself (no card deck is installed).</source>
+        <translation>Caras de las cartas: dibujadas por el propio Fivelet (no hay ninguna baraja instalada).</translation>
+    </message>
+</context>
+<context>
     <name>Accessibility</name>
     <message>
         <source>ace</source>
@@ -577,6 +604,14 @@ Do you wish to clear all the High Score Tables?</source>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Your name goes on the score sheet and into the high-score tables.</source>
+        <translation>Su nombre va en la hoja de puntuación y en las tablas de mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>A name is needed: type one, then press OK.</source>
+        <translation>Hace falta un nombre: escriba uno y pulse Aceptar.</translation>
+    </message>
 </context>
 <context>
     <name>PlayAids</name>
@@ -592,6 +627,57 @@ Do you wish to clear all the High Score Tables?</source>
     <message>
         <source>Click the cards you want to change, then press Draw</source>
         <translation>Pulse en las cartas que quiera cambiar y después en Cambiar</translation>
+    </message>
+    <message>
+        <source>Game over. To play again choose New Game from the File menu (Ctrl+N); Enter keeps the name already in the box</source>
+        <translation>Partida terminada. Para volver a jugar, elija Nueva partida en el menú Archivo (Ctrl+N); Intro conserva el nombre que ya está en la casilla</translation>
+    </message>
+</context>
+<context>
+    <name>RowTips</name>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>%1: %2 for each %3 × column</source>
+        <translation>%1: %2 por cada %3 × columna</translation>
+    </message>
+    <message>
+        <source>%1: the sum of the five cards × column</source>
+        <translation>%1: la suma de las cinco cartas × columna</translation>
+    </message>
+    <message>
+        <source>%1: %2 × column</source>
+        <translation>%1: %2 × columna</translation>
+    </message>
+    <message>
+        <source>Bonus: %1 × column once the Subtotal reaches %2 × column</source>
+        <translation>Bono: %1 × columna en cuanto el subtotal llega a %2 × columna</translation>
     </message>
 </context>
 <context>

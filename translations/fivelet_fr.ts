@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Fivelet Version %1</source>
+        <translation>Fivelet version %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Logiciel libre sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>Settings: %1</source>
+        <translation>Réglages : %1</translation>
+    </message>
+    <message>
+        <source>High scores, sounds and help: %1</source>
+        <translation>Meilleurs scores, sons et aide : %1</translation>
+    </message>
+    <message>
+        <source>Card faces: the &quot;%1&quot; deck of the AisleRiot card themes (gnome-cards-data), under the GNU GPL, version 3 or later.</source>
+        <translation>Faces des cartes : le jeu « %1 » des thèmes de cartes d&apos;AisleRiot (gnome-cards-data), sous licence GNU GPL, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Card faces: drawn by Fivelet itself (no card deck is installed).</source>
+        <translation>Faces des cartes : dessinées par Fivelet lui-même (aucun jeu de cartes n&apos;est installé).</translation>
+    </message>
+</context>
+<context>
     <name>Accessibility</name>
     <message>
         <source>ace</source>
@@ -577,6 +604,14 @@ Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your name goes on the score sheet and into the high-score tables.</source>
+        <translation>Votre nom va sur la feuille de marque et dans les tableaux des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>A name is needed: type one, then press OK.</source>
+        <translation>Un nom est nécessaire : tapez-en un, puis appuyez sur OK.</translation>
+    </message>
 </context>
 <context>
     <name>PlayAids</name>
@@ -592,6 +627,57 @@ Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
     <message>
         <source>Click the cards you want to change, then press Draw</source>
         <translation>Cliquez sur les cartes à changer, puis sur Tirer</translation>
+    </message>
+    <message>
+        <source>Game over. To play again choose New Game from the File menu (Ctrl+N); Enter keeps the name already in the box</source>
+        <translation>Partie terminée. Pour rejouer, choisissez Nouvelle partie dans le menu Fichier (Ctrl+N) ; Entrée garde le nom déjà dans la case</translation>
+    </message>
+</context>
+<context>
+    <name>RowTips</name>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1: %2 for each %3 × column</source>
+        <translation>%1 : %2 par %3 × colonne</translation>
+    </message>
+    <message>
+        <source>%1: the sum of the five cards × column</source>
+        <translation>%1 : la somme des cinq cartes × colonne</translation>
+    </message>
+    <message>
+        <source>%1: %2 × column</source>
+        <translation>%1 : %2 × colonne</translation>
+    </message>
+    <message>
+        <source>Bonus: %1 × column once the Subtotal reaches %2 × column</source>
+        <translation>Bonus : %1 × colonne dès que le sous-total atteint %2 × colonne</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "platform/qt/translation.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         highScoreStore = std::make_unique<highscores::MemoryHighScores>();
     }
     highscores::HighScores& highScores = *highScoreStore;
+    ui::SetFileLocations(app::SettingsFilePath(), inGameFolder ? app::GameFolderPath() : QString());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
         mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
         mainWindow->show();
+        // Without a window manager nothing else gives the table the keys.
+        mainWindow->activateWindow();
     });
     splash->show();
     const int result = QApplication::exec();
