@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6svg6 qt6-qpa-plugins
     gnome-cards-data
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

@@ -7,13 +7,14 @@ set(allowed_platform "platform/")
 set(allowed_platform/qt "platform/")
 set(allowed_settings "settings/;platform/")
 set(allowed_highscores "highscores/;platform/")
+set(allowed_records "records/;platform/")
 # The game reaches the world through ports; of platform only the message-box
 # interface, which it asks its questions through.
 set(allowed_game "game/;settings/;highscores/;platform/message_box.h")
 set(allowed_coach "coach/;game/;settings/;highscores/;platform/message_box.h")
-set(allowed_ui "ui/;game/;coach/;settings/;highscores/;platform/")
+set(allowed_ui "ui/;game/;coach/;settings/;highscores/;records/;platform/")
 set(allowed_app "app/;ui/;game/;coach/;settings/;highscores/;platform/")
-set(no_qt platform settings highscores game coach)
+set(no_qt platform settings highscores records game coach)
 set(no_files game coach)
 set(file_headers fstream cstdio filesystem fcntl.h unistd.h sys/stat.h dirent.h)
 
