@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6svg6 qt6-qpa-plugins
     gnome-cards-data
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev sqlite3
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     dpkg-dev lintian man-db

@@ -12,18 +12,19 @@ Figures ComputeFigures(const std::vector<GameSummary>& games, int columnCount, b
     std::array<int, 4> bonuses{};
     double sum = 0;
     for (const GameSummary& g : games) {
-        if (g.columnCount != columnCount || g.assisted != assisted) continue;
-        if (!g.finished) {
+        if (g.columns != columnCount || g.assisted != assisted) continue;
+        if (g.state == GameState::kOpen) continue;
+        if (g.state == GameState::kAbandoned) {
             ++f.abandoned;
             continue;
         }
         ++f.finished;
         f.totals.push_back(g.total);
         sum += g.total;
-        for (int c = 1; c <= 3; ++c) bonuses[c] += g.bonus[c];
+        for (int c = 1; c <= 3; ++c) bonuses[c] += g.bonus[c - 1] != 0;
         for (int b = 1; b <= 39; ++b) {
-            sums[b] += g.score[b];
-            zeros[b] += g.filled[b] && g.score[b] == 0;
+            sums[b] += g.boxes[b].value_or(0);
+            zeros[b] += g.boxes[b].has_value() && *g.boxes[b] == 0;
         }
     }
     if (f.finished == 0) return f;
@@ -88,11 +89,14 @@ std::string CsvField(const std::string& text) {
 }  // namespace
 
 std::string GameListCsv(const std::vector<GameSummary>& games) {
-    std::string out = "date,player,columns,total,game number,assisted,finished\r\n";
+    std::string out = "date,player,columns,total,game number,assisted,end\r\n";
     for (const GameSummary& g : games) {
-        out += CsvField(g.date) + ',' + CsvField(g.player) + ',' + std::to_string(g.columnCount) +
-               ',' + std::to_string(g.total) + ',' + std::to_string(g.number) + ',' +
-               (g.assisted ? "yes" : "no") + ',' + (g.finished ? "yes" : "no") + "\r\n";
+        const char* end = g.state == GameState::kFinished    ? "finished"
+                          : g.state == GameState::kAbandoned ? "abandoned"
+                                                             : "open";
+        out += CsvField(g.started) + ',' + CsvField(g.player) + ',' + std::to_string(g.columns) +
+               ',' + std::to_string(g.total) + ',' + std::to_string(g.gameNumber) + ',' +
+               (g.assisted ? "yes" : "no") + ',' + end + "\r\n";
     }
     return out;
 }

@@ -5,23 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace records {
+#include "records/events.h"
 
-// One game of the record as the history windows read it. Boxes 1..39 as the
-// game numbers them.
-struct GameSummary {
-    int64_t id = 0;
-    std::string date;  // as the game's start was written
-    std::string player;
-    int columnCount = 1;
-    uint32_t number = 0;  // the game's deal number, 0 when it has none
-    bool finished = false;
-    bool assisted = false;
-    int32_t total = 0;
-    std::array<bool, 4> bonus{};  // per column 1..3
-    std::array<bool, 40> filled{};
-    std::array<int32_t, 40> score{};
-};
+namespace records {
 
 struct BoxFigures {
     double average = 0;   // over finished games
@@ -29,7 +15,8 @@ struct BoxFigures {
 };
 
 // The figures of one column count, assisted or not. Every figure but the
-// counts is over finished games only; abandoned ones are only counted.
+// counts is over finished games only; abandoned ones are only counted, and
+// a game still open is not counted at all.
 struct Figures {
     int finished = 0;
     int abandoned = 0;
@@ -38,7 +25,7 @@ struct Figures {
     double deviation = 0;  // standard deviation of the totals (of all of them, not a sample)
     int32_t best = 0;
     int32_t worst = 0;
-    std::array<double, 4> bonusRate{};  // per column 1..3
+    std::array<double, 4> bonusRate{};  // per column 1..3: the share of games with the bonus
     std::array<BoxFigures, 40> boxes{};
     std::vector<int32_t> totals;  // finished games in the order they were played
 };
@@ -62,7 +49,9 @@ std::vector<HistogramBin> Histogram(const std::vector<int32_t>& totals, int want
 std::vector<double> MovingAverage(const std::vector<int32_t>& totals, int window);
 
 // The game list as CSV, one line per game in the order given, after a
-// heading line; fields with a comma, a quote or a line break are quoted.
+// heading line: date (the start, UTC), player, columns, total, game number,
+// assisted (yes/no), end (finished, abandoned or open). Fields with a comma,
+// a quote or a line break are quoted.
 std::string GameListCsv(const std::vector<GameSummary>& games);
 
 }  // namespace records

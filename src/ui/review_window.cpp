@@ -17,6 +17,7 @@
 #include "ui/box_names.h"
 #include "ui/layout.h"
 #include "ui/review_text.h"
+#include "ui/statistics_window.h"
 
 namespace ui {
 
@@ -65,11 +66,11 @@ ReviewWindow::ReviewWindow(const records::GameSummary& summary, const coach::Rev
     setWindowTitle(tr("Review"));
     column_ = new QVBoxLayout(this);
     auto* heading = new QLabel(
-        tr("The coach's review of the game of %1 by %2, %3 column(s), game number %4%5.")
-            .arg(QString::fromStdString(summary.date), QString::fromStdString(summary.player))
-            .arg(summary.columnCount)
-            .arg(summary.number)
-            .arg(summary.finished ? QString() : tr(" (abandoned)")),
+        tr("The coach's review of the game of %1 by %2: %3 column(s), game number %4, %5.")
+            .arg(DateText(summary.started), QString::fromStdString(summary.player))
+            .arg(summary.columns)
+            .arg(summary.gameNumber)
+            .arg(EndText(summary.state)),
         this);
     heading->setObjectName(QStringLiteral("review_heading"));
     heading->setWordWrap(true);

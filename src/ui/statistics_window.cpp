@@ -7,6 +7,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTime>
+#include <QLocale>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -95,6 +97,22 @@ QLabel* NewTextEquivalent(const QString& name, QWidget* parent) {
 
 }  // namespace
 
+QString DateText(const std::string& isoTime) {
+    // The record keeps UTC; the list shows the player's own clock.
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(isoTime), Qt::ISODateWithMs);
+    if (!at.isValid()) return QString::fromStdString(isoTime);
+    return QLocale().toString(at.toLocalTime(), QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString EndText(records::GameState state) {
+    switch (state) {
+        case records::GameState::kFinished: return StatisticsWindow::tr("finished");
+        case records::GameState::kAbandoned: return StatisticsWindow::tr("abandoned");
+        case records::GameState::kOpen: break;
+    }
+    return StatisticsWindow::tr("in play");
+}
+
 // The game list, read from the window's newest-first copy; a view over it
 // shows 10,000 games without an item each.
 class GameListModel : public QAbstractTableModel {
@@ -120,20 +138,19 @@ class GameListModel : public QAbstractTableModel {
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
         switch (index.column()) {
             case 0:
-                return QString::fromStdString(g.date);
+                return DateText(g.started);
             case 1:
                 return QString::fromStdString(g.player);
             case 2:
-                return g.columnCount;
+                return g.columns;
             case 3:
                 return g.total;
             case 4:
-                return g.number == 0 ? QString() : QString::number(g.number);
+                return g.gameNumber == 0 ? QString() : QString::number(g.gameNumber);
             case 5:
                 return g.assisted ? StatisticsWindow::tr("assisted") : QString();
             case 6:
-                return g.finished ? StatisticsWindow::tr("finished")
-                                  : StatisticsWindow::tr("abandoned");
+                return EndText(g.state);
         }
         return {};
     }
@@ -244,7 +261,7 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     });
     button(QStringLiteral("stats_replay"), tr("Re&play"), [this] {
         const records::GameSummary* g = selectedGame();
-        if (g && g->number != 0 && actions_.replay) actions_.replay(g->number);
+        if (g && g->gameNumber != 0 && actions_.replay) actions_.replay(g->gameNumber);
     });
     button(QStringLiteral("stats_export"), tr("&Export CSV..."), [this] { exportCsv(); });
     buttons->addStretch(1);

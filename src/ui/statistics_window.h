@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -20,6 +22,11 @@ class MessageBoxPort;
 namespace ui {
 
 class GameListModel;
+
+// "2026-12-20 19:04" in the local time, from the record's UTC time.
+QString DateText(const std::string& isoTime);
+// "finished", "abandoned" or "in play".
+QString EndText(records::GameState state);
 class HistorySource;
 
 // The player's history: the figures and charts of one column count, the

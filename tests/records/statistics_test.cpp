@@ -5,30 +5,29 @@
 namespace records {
 namespace {
 
-// A finished game whose boxes hold `rowScore` (row 1..13) times the column.
+// A finished game: `tens` times the column in each Tens box, 5 in every
+// other box, and the bonus in column 1 from a total of 300.
 GameSummary Finished(int columns, bool assisted, int32_t total, int32_t tens = 10) {
     GameSummary g;
-    g.columnCount = columns;
-    g.finished = true;
+    g.columns = columns;
+    g.state = GameState::kFinished;
     g.assisted = assisted;
     g.total = total;
-    for (int b = 1; b <= 13 * columns; ++b) {
-        g.filled[b] = true;
-        g.score[b] = (b - 1) % 13 == 0 ? tens * ((b - 1) / 13 + 1) : 5;
-    }
-    g.bonus[1] = total >= 300;
+    for (int b = 1; b <= 13 * columns; ++b) g.boxes[b] = (b - 1) % 13 == 0 ? tens * ((b - 1) / 13 + 1) : 5;
+    g.bonus[0] = total >= 300 ? 35 : 0;
     return g;
 }
 
-GameSummary Abandoned(int columns, bool assisted) {
+GameSummary Unfinished(int columns, bool assisted, GameState state = GameState::kAbandoned) {
     GameSummary g;
-    g.columnCount = columns;
+    g.columns = columns;
     g.assisted = assisted;
+    g.state = state;
     g.total = 999;  // never counted in a figure
-    g.filled[1] = true;
-    g.score[1] = 0;
+    g.boxes[1] = 0;
     return g;
 }
+GameSummary Abandoned(int columns, bool assisted) { return Unfinished(columns, assisted); }
 
 // A record of a few games, in the order they were played.
 std::vector<GameSummary> Record() {
@@ -76,6 +75,9 @@ TEST(StatisticsTest, FiguresOfEachColumnCountAndAssistance) {
         {"three columns", Record(), 3, false, 3, 1, 1033.3333333, 1000, 124.72191289, 1200, 900, 1,
          10, 0},
         {"abandoned only", {Abandoned(3, false)}, 3, false, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        // The game being played counts neither way.
+        {"open game", {Unfinished(1, false, GameState::kOpen), Finished(1, false, 250)}, 1, false,
+         1, 0, 250, 250, 0, 250, 250, 0, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,16 +145,19 @@ TEST(StatisticsTest, MovingAverageStartsAtTheFirstFullWindow) {
 
 TEST(StatisticsTest, CsvQuotesWhatWouldBreakAField) {
     GameSummary g = Finished(2, true, 640);
-    g.date = "2026-12-20 18:00";
+    g.started = "2026-12-20T18:00:00.000Z";
     g.player = "Ann \"Ace\", Jr";
-    g.number = 4294967295u;
+    g.gameNumber = 4294967295u;
     GameSummary h = Abandoned(1, false);
-    h.player = "Bob";
+    h.player = "Bob\nSmith";
     h.total = 12;
-    EXPECT_EQ(GameListCsv({g, h}),
-              "date,player,columns,total,game number,assisted,finished\r\n"
-              "2026-12-20 18:00,\"Ann \"\"Ace\"\", Jr\",2,640,4294967295,yes,yes\r\n"
-              ",Bob,1,12,0,no,no\r\n");
+    GameSummary open = Unfinished(3, false, GameState::kOpen);
+    open.player = "Cy";
+    EXPECT_EQ(GameListCsv({g, h, open}),
+              "date,player,columns,total,game number,assisted,end\r\n"
+              "2026-12-20T18:00:00.000Z,\"Ann \"\"Ace\"\", Jr\",2,640,4294967295,yes,finished\r\n"
+              ",\"Bob\nSmith\",1,12,0,no,abandoned\r\n"
+              ",Cy,3,999,0,no,open\r\n");
 }
 
 }  // namespace

@@ -421,7 +421,10 @@ TEST_F(MainWindowTest, NewGameMidHandDropsTheHandAndShowsTheNewName) {
     EXPECT_EQ(
         settings::ReadTextSetting(settings::kConfiguration, "name", "", folder->settingsFile()),
         "Bob");
-    EXPECT_TRUE(messages.calls.size() == 1u) << "only the draws question of the first hand";
+    // The draws question of the first hand, then whether to abandon the game.
+    ASSERT_EQ(messages.calls.size(), 2u);
+    EXPECT_EQ(messages.calls[1].text, "Abandon the game in progress?");
+    EXPECT_EQ(messages.calls[1].style, platform::kStyleQuestion | platform::kStyleDefaultButton2);
 }
 
 TEST_F(MainWindowTest, FirstRunNeedsANameFromNewGameBeforeDealing) {

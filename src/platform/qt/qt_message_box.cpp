@@ -15,6 +15,8 @@ constexpr int kClassicIconSize = 32;
 }  // namespace
 
 int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int style) {
+    const bool defaultNo = (style & kStyleDefaultButton2) != 0;
+    style &= ~kStyleDefaultButton2;
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     // A player's name may hold '<' or '&': show every text as it is.
@@ -52,7 +54,7 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& title, 
     }
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

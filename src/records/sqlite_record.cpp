@@ -1,0 +1,784 @@
+#include "records/sqlite_record.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <sstream>
+
+namespace records {
+
+namespace {
+
+constexpr char kTitle[] = "Fivelet";
+// "FIVL": tells our file from another program's SQLite database.
+constexpr int kApplicationId = 0x4649564C;
+
+// Schema history. Each version's step takes the file from the one before;
+// a file is brought forward one step at a time inside one transaction, then
+// user_version is set. A file of a newer version is read but never written.
+//   1: games, events.
+constexpr const char* kMigrations[] = {
+    // 0 -> 1
+    "CREATE TABLE games("
+    " id INTEGER PRIMARY KEY,"
+    " started INTEGER NOT NULL,"  // ms since 1970, UTC
+    " player TEXT NOT NULL,"
+    " columns INTEGER NOT NULL,"
+    " game_number INTEGER NOT NULL,"
+    " replay INTEGER NOT NULL,"
+    " state TEXT NOT NULL DEFAULT 'open',"  // open, finished, abandoned
+    " assisted INTEGER NOT NULL DEFAULT 0,"
+    " ended INTEGER,"
+    " total INTEGER,"
+    " bonus TEXT,"  // per column, "b1,b2,b3"
+    " high_score_row INTEGER,"
+    " turns TEXT NOT NULL DEFAULT ''"  // cards turned since the last event: "3d,5d,3u"
+    ");"
+    "CREATE INDEX games_state ON games(state);"
+    "CREATE TABLE events("
+    " game INTEGER NOT NULL REFERENCES games(id),"
+    " seq INTEGER NOT NULL,"
+    " at INTEGER NOT NULL,"  // ms since 1970, UTC
+    " kind TEXT NOT NULL,"
+    " hand INTEGER,"
+    " draw INTEGER,"
+    " box INTEGER,"
+    " score INTEGER,"
+    " deck BLOB,"       // deal: 52 bytes, the card at each position
+    " positions TEXT,"  // draw: "2,4"
+    " cards TEXT,"      // draw: the cards that came, "17,33"
+    " vals TEXT,"       // start, values: the 23 values
+    " questions TEXT,"  // entry: JSON [{"q":text,"a":"yes"|"no"}]
+    " PRIMARY KEY(game, seq)"
+    ") WITHOUT ROWID;",
+};
+static_assert(std::size(kMigrations) == kSchemaVersion);
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string IsoTime(int64_t ms) {
+    const std::time_t secs = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  static_cast<int>(ms % 1000));
+    return text;
+}
+
+int64_t MsFromIso(const std::string& iso) {
+    std::tm tm{};
+    int ms = 0;
+    if (std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d.%dZ", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &ms) < 6)
+        return NowMs();
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    return static_cast<int64_t>(timegm(&tm)) * 1000 + ms;
+}
+
+template <typename T>
+std::string JoinNumbers(const std::vector<T>& v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(v[i]);
+    }
+    return out;
+}
+
+template <typename T>
+std::vector<T> SplitNumbers(const std::string& text) {
+    std::vector<T> out;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        if (!part.empty()) out.push_back(static_cast<T>(std::stoll(part)));
+    }
+    return out;
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            out += esc;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string QuestionsJson(const std::vector<Question>& questions) {
+    std::string out = "[";
+    for (size_t i = 0; i < questions.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"q\":" + JsonString(questions[i].text) + ",\"a\":\"" +
+               (questions[i].yes ? "yes" : "no") + "\"}";
+    }
+    return out + "]";
+}
+
+// Reads back what QuestionsJson wrote (and tolerates what it did not).
+std::vector<Question> QuestionsFromJson(const std::string& json) {
+    std::vector<Question> out;
+    size_t i = 0;
+    auto readString = [&](std::string& s) {
+        s.clear();
+        ++i;  // the opening quote
+        while (i < json.size() && json[i] != '"') {
+            if (json[i] == '\\' && i + 1 < json.size()) {
+                const char e = json[++i];
+                if (e == 'n') {
+                    s += '\n';
+                } else if (e == 'u' && i + 4 < json.size()) {
+                    s += static_cast<char>(std::stoi(json.substr(i + 1, 4), nullptr, 16));
+                    i += 4;
+                } else {
+                    s += e;
+                }
+            } else {
+                s += json[i];
+            }
+            ++i;
+        }
+        ++i;
+    };
+    Question q;
+    std::string key, value;
+    bool haveKey = false;
+    while (i < json.size()) {
+        const char c = json[i];
+        if (c == '"') {
+            if (!haveKey) {
+                readString(key);
+                haveKey = true;
+            } else {
+                readString(value);
+                if (key == "q") q.text = value;
+                if (key == "a") q.yes = value == "yes";
+                haveKey = false;
+            }
+        } else if (c == '}') {
+            out.push_back(q);
+            q = {};
+            haveKey = false;
+            ++i;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string DateStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
+    return text;
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) == SQLITE_OK;
+    }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return ok_; }
+    Statement& Bind(int i, int64_t v) {
+        sqlite3_bind_int64(s_, i, v);
+        return *this;
+    }
+    Statement& Bind(int i, const std::string& v) {
+        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& BindBlob(int i, const std::vector<unsigned char>& v) {
+        sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& BindNull(int i) {
+        sqlite3_bind_null(s_, i);
+        return *this;
+    }
+    int Step() { return ok_ ? sqlite3_step(s_) : SQLITE_ERROR; }
+    int64_t Int(int c) const { return sqlite3_column_int64(s_, c); }
+    bool Null(int c) const { return sqlite3_column_type(s_, c) == SQLITE_NULL; }
+    std::string Text(int c) const {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
+        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s_, c))) : std::string();
+    }
+    std::vector<unsigned char> Blob(int c) const {
+        const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(s_, c));
+        return b ? std::vector<unsigned char>(b, b + sqlite3_column_bytes(s_, c))
+                 : std::vector<unsigned char>();
+    }
+
+  private:
+    sqlite3_stmt* s_ = nullptr;
+    bool ok_ = false;
+};
+
+}  // namespace
+
+struct SqliteRecord::Impl {
+    std::string path;
+    sqlite3* db = nullptr;
+    bool readOnly = false;       // a newer version's file: read, never written
+    bool recording = true;       // the last write reached the file
+    bool told = false;           // the player was told that it did not
+    std::string movedAside;      // a damaged file moved aside, to be told once
+    int64_t current = 0;         // this copy's game in the file
+    bool haveGame = false;       // a game begun, whether or not yet in the file
+    std::vector<Event> pending;  // this game's events not yet in the file, in order
+    std::string turns;           // the turns since the last other event
+    int lockFd = -1;
+
+    ~Impl() {
+        Close();
+        if (lockFd >= 0) ::close(lockFd);
+    }
+
+    void Close() {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    bool Exec(const char* sql) {
+        return db && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // Why the file cannot be used, for the player; empty when it can.
+    std::string CheckPlace() const {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) return {};
+        if (S_ISDIR(st.st_mode)) return "A folder stands where the file should be.";
+        if (!S_ISREG(st.st_mode))
+            return "Something other than a plain file stands where the file should be.";
+        return {};
+    }
+
+    std::string Reason(int rc) const {
+        const int primary = rc & 0xFF;
+        if (primary == SQLITE_FULL) return "The disk is full.";
+        if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM) {
+            const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+            if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 ||
+                ::access(path.c_str(), F_OK) == 0)
+                return "The file or its folder cannot be written.";
+        }
+        if (primary == SQLITE_IOERR) return "The file could not be written.";
+        return sqlite3_errstr(rc);
+    }
+
+    // Moves a damaged or foreign file (and its journal) aside.
+    void MoveAside() {
+        Close();
+        std::string target = path + ".damaged-" + DateStamp();
+        for (int n = 2; ::access(target.c_str(), F_OK) == 0; ++n)
+            target = path + ".damaged-" + DateStamp() + "-" + std::to_string(n);
+        if (::rename(path.c_str(), target.c_str()) == 0) {
+            ::rename((path + "-wal").c_str(), (target + "-wal").c_str());
+            ::unlink((path + "-shm").c_str());
+            movedAside = target;
+        }
+    }
+
+    // Opens the file and brings its schema up to date. Returns 0 or an
+    // SQLite result code; `why` says what went wrong.
+    int Open(std::string& why) {
+        if (db) return SQLITE_OK;
+        why = CheckPlace();
+        if (!why.empty()) return SQLITE_CANTOPEN;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int rc = sqlite3_open_v2(path.c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                         SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX,
+                                     nullptr);
+            if (rc != SQLITE_OK) {
+                why = Reason(rc);
+                Close();
+                return rc;
+            }
+            sqlite3_busy_timeout(db, 5000);
+            rc = Prepare();
+            if (rc == SQLITE_OK) return rc;
+            const int primary = rc & 0xFF;
+            if ((primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || rc == -1) &&
+                attempt == 0) {
+                MoveAside();
+                if (movedAside.empty()) {
+                    why = "The file is damaged and cannot be moved aside.";
+                    return SQLITE_CANTOPEN;
+                }
+                continue;
+            }
+            why = rc == -2 ? "It was written by a newer version of Fivelet." : Reason(rc);
+            if (rc == -2) {
+                readOnly = true;
+                return SQLITE_READONLY;
+            }
+            Close();
+            return rc;
+        }
+        return SQLITE_CANTOPEN;
+    }
+
+    // -1: a foreign or damaged file; -2: a newer schema; else an SQLite code.
+    int Prepare() {
+        int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("PRAGMA foreign_keys=ON");
+        int appId = 0, version = 0;
+        {
+            Statement s(db, "PRAGMA application_id");
+            rc = s.Step();
+            if (rc != SQLITE_ROW) return sqlite3_errcode(db);
+            appId = static_cast<int>(s.Int(0));
+        }
+        {
+            Statement s(db, "PRAGMA user_version");
+            if (s.Step() != SQLITE_ROW) return sqlite3_errcode(db);
+            version = static_cast<int>(s.Int(0));
+        }
+        if (appId == 0 && version == 0) {
+            // A new file, or another program's database: only an empty one is ours to take.
+            Statement s(db, "SELECT count(*) FROM sqlite_schema");
+            if (s.Step() != SQLITE_ROW) return sqlite3_errcode(db);
+            if (s.Int(0) != 0) return -1;
+        } else if (appId != kApplicationId) {
+            return -1;
+        }
+        if (version > kSchemaVersion) return -2;
+        if (version < kSchemaVersion) {
+            rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return rc;
+            // Another copy may have migrated meanwhile.
+            {
+                Statement s(db, "PRAGMA user_version");
+                if (s.Step() == SQLITE_ROW) version = static_cast<int>(s.Int(0));
+            }
+            for (int v = version; v < kSchemaVersion; ++v) {
+                rc = sqlite3_exec(db, kMigrations[v], nullptr, nullptr, nullptr);
+                if (rc != SQLITE_OK) {
+                    Exec("ROLLBACK");
+                    return rc;
+                }
+            }
+            const std::string set = "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                    "; PRAGMA user_version=" + std::to_string(kSchemaVersion);
+            rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                Exec("ROLLBACK");
+                return rc;
+            }
+        }
+        // A damaged file often opens; it shows when its pages are read.
+        Statement check(db, "PRAGMA quick_check(1)");
+        rc = check.Step();
+        if (rc != SQLITE_ROW) return sqlite3_errcode(db);
+        if (check.Text(0) != "ok") return SQLITE_CORRUPT;
+        return SQLITE_OK;
+    }
+
+    // ---- the lock on this copy's game ---------------------------------------
+
+    // An open file description lock on byte `id` of "<path>.lock": released
+    // when this copy closes it or dies, so a killed copy never holds a game.
+    bool Claim(int64_t id) {
+        if (lockFd < 0) {
+            lockFd =
+                ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (lockFd < 0) return true;  // no lock to be had: play on
+        }
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = id;
+        fl.l_len = 1;
+#ifdef F_OFD_SETLK
+        return ::fcntl(lockFd, F_OFD_SETLK, &fl) == 0;
+#else
+        return ::fcntl(lockFd, F_SETLK, &fl) == 0;
+#endif
+    }
+
+    void Release(int64_t id) {
+        if (lockFd < 0 || id <= 0) return;
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = id;
+        fl.l_len = 1;
+#ifdef F_OFD_SETLK
+        ::fcntl(lockFd, F_OFD_SETLK, &fl);
+#else
+        ::fcntl(lockFd, F_SETLK, &fl);
+#endif
+    }
+
+    // ---- writing ------------------------------------------------------------
+
+    int WriteOne(const Event& e) {
+        const int64_t at = e.time.empty() ? NowMs() : MsFromIso(e.time);
+        if (e.kind == EventKind::kStart) {
+            Statement s(db,
+                        "INSERT INTO games(started, player, columns, game_number, replay) "
+                        "VALUES(?,?,?,?,?)");
+            s.Bind(1, at)
+                .Bind(2, e.player)
+                .Bind(3, e.columns)
+                .Bind(4, int64_t{e.gameNumber})
+                .Bind(5, e.replay ? 1 : 0);
+            if (s.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+            const int64_t id = sqlite3_last_insert_rowid(db);
+            Release(current);
+            current = id;
+            Claim(id);
+        }
+        if (current == 0) return SQLITE_OK;
+        if (e.kind == EventKind::kTurn) {
+            const std::string add = std::to_string(e.position) + (e.faceUp ? "u" : "d");
+            Statement s(db,
+                        "UPDATE games SET turns = CASE WHEN turns = '' THEN ?1 ELSE turns || ',' "
+                        "|| ?1 END WHERE id = ?2");
+            s.Bind(1, add).Bind(2, current);
+            return s.Step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        }
+        Statement s(db,
+                    "INSERT INTO events(game, seq, at, kind, hand, draw, box, score, deck, "
+                    "positions, cards, vals, questions) VALUES(?1, "
+                    "(SELECT coalesce(max(seq), 0) + 1 FROM events WHERE game = ?1), "
+                    "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+        s.Bind(1, current).Bind(2, at).Bind(3, std::string(KindName(e.kind)));
+        for (int i = 4; i <= 12; ++i) s.BindNull(i);
+        switch (e.kind) {
+            case EventKind::kStart:
+            case EventKind::kValues:
+                s.Bind(11, JoinNumbers(e.values));
+                break;
+            case EventKind::kDeal: {
+                std::vector<unsigned char> deck(e.deck.begin(), e.deck.end());
+                s.Bind(4, e.hand).BindBlob(8, deck);
+                break;
+            }
+            case EventKind::kDraw:
+                s.Bind(4, e.hand)
+                    .Bind(5, e.draw)
+                    .Bind(9, JoinNumbers(e.positions))
+                    .Bind(10, JoinNumbers(e.cards));
+                break;
+            case EventKind::kEntry:
+                s.Bind(4, e.hand)
+                    .Bind(6, e.box)
+                    .Bind(7, e.score)
+                    .Bind(12, QuestionsJson(e.questions));
+                break;
+            case EventKind::kUndo:
+                s.Bind(6, e.box);
+                break;
+            case EventKind::kEnd:
+                s.Bind(7, e.total);
+                break;
+            default:
+                break;
+        }
+        if (s.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+        {
+            Statement t(db, "UPDATE games SET turns = '' WHERE id = ? AND turns <> ''");
+            t.Bind(1, current);
+            if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+        }
+        const bool assisting = e.kind == EventKind::kHint || e.kind == EventKind::kCoachWindow ||
+                               e.kind == EventKind::kUndo;
+        if (assisting) {
+            Statement t(db, "UPDATE games SET assisted = 1 WHERE id = ?");
+            t.Bind(1, current);
+            if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+        }
+        if (e.kind == EventKind::kEnd) {
+            Statement t(db,
+                        "UPDATE games SET state = ?, ended = ?, total = ?, bonus = ?, "
+                        "high_score_row = ?, assisted = max(assisted, ?) WHERE id = ?");
+            const std::vector<int32_t> bonus(e.bonus.begin(), e.bonus.end());
+            t.Bind(1, std::string(e.finished ? "finished" : "abandoned"))
+                .Bind(2, at)
+                .Bind(3, e.total)
+                .Bind(4, JoinNumbers(bonus))
+                .Bind(5, e.highScoreRow)
+                .Bind(6, e.assisted ? 1 : 0)
+                .Bind(7, current);
+            if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+        }
+        return SQLITE_OK;
+    }
+
+    // Writes every pending event in one transaction: all of them or none.
+    int Flush() {
+        const bool ending = std::any_of(pending.begin(), pending.end(),
+                                        [](const Event& e) { return e.kind == EventKind::kEnd; });
+        // The end of a game is kept through a power cut too.
+        if (ending) Exec("PRAGMA synchronous=FULL");
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const int64_t before = current;
+        if (rc == SQLITE_OK) {
+            for (const Event& e : pending) {
+                rc = WriteOne(e);
+                if (rc != SQLITE_OK) break;
+            }
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            Exec("ROLLBACK");
+            if (current != before) Release(current);
+            current = before;
+        } else {
+            pending.clear();
+        }
+        if (ending) Exec("PRAGMA synchronous=NORMAL");
+        return rc;
+    }
+
+    void Tell(const std::string& why, platform::MessageBoxPort& messages) {
+        if (told) return;
+        told = true;
+        messages.MessageBox("Fivelet cannot write its record of games\n" + path + "\n\n" + why +
+                                "\n\nPlay goes on; games are recorded again once the file can be "
+                                "written.",
+                            kTitle, platform::kStyleExclamation);
+    }
+
+    void TellMovedAside(platform::MessageBoxPort& messages) {
+        if (movedAside.empty()) return;
+        const std::string name = movedAside;
+        movedAside.clear();
+        messages.MessageBox("The record of games was damaged. It has been moved aside as\n" + name +
+                                "\nand a new record begins.",
+                            kTitle, platform::kStyleExclamation);
+    }
+
+    // Queues `e` behind what could not be written yet; false when it is dropped.
+    bool Queue(const Event& e) {
+        // Events of a game whose end could not be written yet stay queued
+        // before the next game's: the record gets both, in order.
+        if (e.kind == EventKind::kStart) haveGame = true;
+        if (!haveGame) return false;
+        Event stamped = e;
+        if (stamped.time.empty()) stamped.time = IsoTime(NowMs());
+        pending.push_back(std::move(stamped));
+        if (e.kind == EventKind::kEnd) haveGame = false;
+        return true;
+    }
+
+    void Append(const std::vector<Event>& events, platform::MessageBoxPort& messages) {
+        bool any = false;
+        for (const Event& e : events) any = Queue(e) || any;
+        if (!any) return;
+        std::string why;
+        int rc = Open(why);
+        TellMovedAside(messages);
+        if (rc == SQLITE_OK && readOnly) rc = SQLITE_READONLY;
+        if (rc == SQLITE_OK) rc = Flush();
+        if (rc == SQLITE_OK) {
+            recording = true;
+            told = false;
+            if (!haveGame) {
+                Release(current);
+                current = 0;
+            }
+            return;
+        }
+        if (why.empty()) why = Reason(rc);
+        recording = false;
+        // A connection that failed may hold a stale view; the next try opens afresh.
+        if (!readOnly) Close();
+        Tell(why, messages);
+        if (!haveGame && pending.size() > 0 && current == 0 &&
+            pending.front().kind != EventKind::kStart) {
+            pending.clear();  // an end with nothing to end
+        }
+    }
+};
+
+SqliteRecord::SqliteRecord(std::string path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = std::move(path);
+}
+
+SqliteRecord::~SqliteRecord() = default;
+
+const std::string& SqliteRecord::path() const { return impl_->path; }
+bool SqliteRecord::recording() const { return impl_->recording; }
+int64_t SqliteRecord::CurrentGame() const { return impl_->current; }
+
+void SqliteRecord::Append(const Event& event, platform::MessageBoxPort& messages) {
+    impl_->Append({event}, messages);
+}
+
+void SqliteRecord::AppendAll(const std::vector<Event>& events, platform::MessageBoxPort& messages) {
+    impl_->Append(events, messages);
+}
+
+std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
+    platform::MessageBoxPort& messages) {
+    std::string why;
+    const int rc = impl_->Open(why);
+    impl_->TellMovedAside(messages);
+    if (rc != SQLITE_OK && !impl_->readOnly) {
+        impl_->recording = false;
+        impl_->Tell(why, messages);
+        return std::nullopt;
+    }
+    if (impl_->readOnly) {
+        impl_->recording = false;
+        impl_->Tell(why, messages);
+        return std::nullopt;
+    }
+    std::vector<int64_t> open;
+    {
+        Statement s(impl_->db, "SELECT id FROM games WHERE state = 'open' ORDER BY id DESC");
+        while (s.Step() == SQLITE_ROW) open.push_back(s.Int(0));
+    }
+    for (int64_t id : open) {
+        if (!impl_->Claim(id)) continue;
+        std::vector<Event> events = GameEvents(id);
+        if (events.empty() || events.front().kind != EventKind::kStart) {
+            impl_->Release(id);
+            continue;
+        }
+        impl_->current = id;
+        impl_->haveGame = true;
+        impl_->pending.clear();
+        return events;
+    }
+    return std::nullopt;
+}
+
+std::vector<GameSummary> SqliteRecord::Games() {
+    std::vector<GameSummary> out;
+    std::string why;
+    if (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) return out;
+    if (!impl_->db) return out;
+    std::vector<int64_t> ids;
+    {
+        Statement s(impl_->db, "SELECT id FROM games ORDER BY id");
+        while (s.Step() == SQLITE_ROW) ids.push_back(s.Int(0));
+    }
+    out.reserve(ids.size());
+    for (int64_t id : ids) {
+        out.push_back(Summarize(GameEvents(id)));
+        out.back().id = id;
+    }
+    return out;
+}
+
+std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
+    std::vector<Event> out;
+    std::string why;
+    if (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) return out;
+    if (!impl_->db) return out;
+    Event start;
+    std::string state, bonus, turns;
+    int highScoreRow = 0;
+    bool assisted = false;
+    {
+        Statement s(impl_->db,
+                    "SELECT player, columns, game_number, replay, state, assisted, bonus, "
+                    "coalesce(high_score_row, 0), turns FROM games WHERE id = ?");
+        s.Bind(1, id);
+        if (s.Step() != SQLITE_ROW) return out;
+        start.player = s.Text(0);
+        start.columns = static_cast<int>(s.Int(1));
+        start.gameNumber = static_cast<uint32_t>(s.Int(2));
+        start.replay = s.Int(3) != 0;
+        state = s.Text(4);
+        assisted = s.Int(5) != 0;
+        bonus = s.Text(6);
+        highScoreRow = static_cast<int>(s.Int(7));
+        turns = s.Text(8);
+    }
+    Statement s(impl_->db,
+                "SELECT at, kind, hand, draw, box, score, deck, positions, cards, vals, questions "
+                "FROM events WHERE game = ? ORDER BY seq");
+    s.Bind(1, id);
+    while (s.Step() == SQLITE_ROW) {
+        const auto kind = KindFromName(s.Text(1));
+        if (!kind) continue;  // written by a newer version
+        Event e = *kind == EventKind::kStart ? start : Event{};
+        e.kind = *kind;
+        e.time = IsoTime(s.Int(0));
+        e.hand = static_cast<int>(s.Int(2));
+        e.draw = static_cast<int>(s.Int(3));
+        e.box = static_cast<int>(s.Int(4));
+        switch (e.kind) {
+            case EventKind::kStart:
+            case EventKind::kValues:
+                e.values = SplitNumbers<int32_t>(s.Text(9));
+                break;
+            case EventKind::kDeal: {
+                const auto deck = s.Blob(6);
+                e.deck.assign(deck.begin(), deck.end());
+                break;
+            }
+            case EventKind::kDraw:
+                e.positions = SplitNumbers<int>(s.Text(7));
+                e.cards = SplitNumbers<int>(s.Text(8));
+                break;
+            case EventKind::kEntry:
+                e.score = static_cast<int32_t>(s.Int(5));
+                e.questions = QuestionsFromJson(s.Text(10));
+                break;
+            case EventKind::kEnd: {
+                e.total = static_cast<int32_t>(s.Int(5));
+                e.finished = state == "finished";
+                const auto b = SplitNumbers<int32_t>(bonus);
+                for (size_t c = 0; c < b.size() && c < e.bonus.size(); ++c) e.bonus[c] = b[c];
+                e.highScoreRow = highScoreRow;
+                e.assisted = assisted;
+                break;
+            }
+            default:
+                break;
+        }
+        out.push_back(std::move(e));
+    }
+    // The cards turned since the last event, as turn events.
+    std::istringstream in(turns);
+    for (std::string t; std::getline(in, t, ',');) {
+        if (t.size() < 2) continue;
+        Event e;
+        e.kind = EventKind::kTurn;
+        e.position = std::atoi(t.c_str());
+        e.faceUp = t.back() == 'u';
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+}  // namespace records
