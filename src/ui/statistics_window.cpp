@@ -8,7 +8,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
-#include <QLocale>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
@@ -106,9 +106,12 @@ QString DateText(const std::string& isoTime) {
 
 QString EndText(records::GameState state) {
     switch (state) {
-        case records::GameState::kFinished: return StatisticsWindow::tr("finished");
-        case records::GameState::kAbandoned: return StatisticsWindow::tr("abandoned");
-        case records::GameState::kOpen: break;
+        case records::GameState::kFinished:
+            return StatisticsWindow::tr("finished");
+        case records::GameState::kAbandoned:
+            return StatisticsWindow::tr("abandoned");
+        case records::GameState::kOpen:
+            break;
     }
     return StatisticsWindow::tr("in play");
 }

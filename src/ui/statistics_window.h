@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <QWidget>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "records/statistics.h"

@@ -7,7 +7,9 @@
 #include <iterator>
 #include <random>
 
+#include "coach/recorded_game.h"
 #include "game/box_score.h"
+#include "game/numbered_deal.h"
 #include "game/sorted_hand.h"
 
 namespace coach {
@@ -194,6 +196,55 @@ TEST(ReviewTest, CancelStopsTheReview) {
         &cancel);
     EXPECT_FALSE(review);
     EXPECT_EQ(calls, 3);
+}
+
+}  // namespace
+}  // namespace coach
+
+namespace coach {
+namespace {
+
+records::Event Deal(int hand, int shift) {
+    records::Event e{.kind = records::EventKind::kDeal, .hand = hand};
+    for (int i = 0; i < 52; ++i) e.deck.push_back((i + shift) % 52 + 1);
+    return e;
+}
+
+TEST(RecordedGameTest, EventsBecomeTheTurnsTheReviewReads) {
+    using records::EventKind;
+    std::vector<int32_t> values(23, 0);
+    values[22] = 2;  // two draws
+    const std::vector<records::Event> events = {
+        {.kind = EventKind::kStart, .columns = 1, .gameNumber = 77, .values = values},
+        Deal(1, 0),
+        {.kind = EventKind::kDraw, .hand = 1, .draw = 1, .positions = {2, 4}, .cards = {6, 7}},
+        {.kind = EventKind::kEntry, .hand = 1, .box = 5, .score = 0},
+        Deal(2, 10),
+        {.kind = EventKind::kEntry, .hand = 2, .box = 3},
+        // Taken back: the hand is on the table again and goes elsewhere.
+        {.kind = EventKind::kUndo, .box = 3},
+        {.kind = EventKind::kDraw, .hand = 2, .draw = 1, .positions = {1, 2, 3, 4, 5}},
+        {.kind = EventKind::kEntry, .hand = 2, .box = 13},
+        Deal(3, 20),
+        {.kind = EventKind::kEnd, .finished = false},
+    };
+    const auto g = ReviewGameOf(events);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->columnCount, 1);
+    EXPECT_EQ(g->values[settings::kDraws], 2);
+    ASSERT_EQ(g->turns.size(), 3u);
+    EXPECT_EQ(g->turns[0].keeps, std::vector<int>{0b10101});
+    EXPECT_EQ(g->turns[0].box, 5);
+    EXPECT_EQ(g->turns[1].keeps, std::vector<int>{0});
+    EXPECT_EQ(g->turns[1].box, 13);
+    EXPECT_EQ(g->turns[2].box, 0);  // dealt, never entered
+    ASSERT_EQ(g->decks.size(), 13u);
+    EXPECT_EQ(g->decks[1][0], 11);
+    // Hands never dealt come from the game number.
+    const game::DeckCards fourth = game::NumberedDeck(77, 4);
+    EXPECT_TRUE(std::equal(g->decks[3].begin(), g->decks[3].end(), fourth.begin() + 1));
+    EXPECT_FALSE(ReviewGameOf({}));
+    EXPECT_FALSE(ReviewGameOf({Deal(1, 0)}));
 }
 
 }  // namespace

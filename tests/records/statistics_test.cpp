@@ -13,7 +13,8 @@ GameSummary Finished(int columns, bool assisted, int32_t total, int32_t tens = 1
     g.state = GameState::kFinished;
     g.assisted = assisted;
     g.total = total;
-    for (int b = 1; b <= 13 * columns; ++b) g.boxes[b] = (b - 1) % 13 == 0 ? tens * ((b - 1) / 13 + 1) : 5;
+    for (int b = 1; b <= 13 * columns; ++b)
+        g.boxes[b] = (b - 1) % 13 == 0 ? tens * ((b - 1) / 13 + 1) : 5;
     g.bonus[0] = total >= 300 ? 35 : 0;
     return g;
 }
@@ -76,8 +77,20 @@ TEST(StatisticsTest, FiguresOfEachColumnCountAndAssistance) {
          10, 0},
         {"abandoned only", {Abandoned(3, false)}, 3, false, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
         // The game being played counts neither way.
-        {"open game", {Unfinished(1, false, GameState::kOpen), Finished(1, false, 250)}, 1, false,
-         1, 0, 250, 250, 0, 250, 250, 0, 10, 0},
+        {"open game",
+         {Unfinished(1, false, GameState::kOpen), Finished(1, false, 250)},
+         1,
+         false,
+         1,
+         0,
+         250,
+         250,
+         0,
+         250,
+         250,
+         0,
+         10,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
