@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <memory>
@@ -12,9 +13,11 @@
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
 #include "platform/qt/qt_message_box.h"
+#include "records/sqlite_record.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "ui/accessibility.h"
+#include "ui/history_source.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -53,6 +56,11 @@ int main(int argc, char** argv) {
     highscores::RemoveStaleTempFiles();
     settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
     highscores::HighScoreFiles highScores;  // in the game folder, the working one
+    const std::string recordPath =
+        QFile::encodeName(QDir(app::GameFolderPath()).filePath(QStringLiteral("games.sqlite")))
+            .toStdString();
+    records::SqliteRecord record(recordPath);
+    ui::RecordHistory history(record, recordPath);
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
@@ -64,7 +72,9 @@ int main(int argc, char** argv) {
     auto* splash = new ui::SplashWindow(settings, messages, images);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
-        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
+        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images, nullptr,
+                                                      nullptr, nullptr, &record);
+        mainWindow->attachHistory(history);
         mainWindow->show();
     });
     splash->show();

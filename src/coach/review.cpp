@@ -257,7 +257,10 @@ std::optional<Review> ReviewPlayedGame(const Coach& coach, const ReviewGame& gam
 }
 
 const std::array<double, 14>& DefaultCoachRowAverages() {
-    static const std::array<double, 14> kAverages = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // FIVELET_ROW_AVERAGES=1200 FIVELET_COACH_THREADS=5 build/fivelet_review_bench
+    static const std::array<double, 14> kAverages = {0,      17.38, 29.81, 40.30, 52.17,
+                                                     103.88, 138.50, 128.42, 113.54, 1.96,
+                                                     17.20,  36.98, 3.25,  132.15};
     return kAverages;
 }
 

@@ -79,8 +79,8 @@ std::optional<Review> ReviewPlayedGame(const Coach& coach, const ReviewGame& gam
 std::array<double, 14> CoachRowAverages(const Coach& coach, const settings::ValueTable& values,
                                         int games, uint64_t seed);
 
-// The same for the default values, from 20,000 games of the coach with its
-// solved table (bench/coach/row_averages.cpp prints them again).
+// The same for the default values, from 1,200 games of the coach with its
+// solved table (bench/coach/review_bench.cpp prints them again).
 const std::array<double, 14>& DefaultCoachRowAverages();
 
 // The draws a hand may still take after `drawsMade`, as the game allows them.

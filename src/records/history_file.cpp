@@ -26,7 +26,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 Db Open(const std::string& path, bool write) {
     sqlite3* db = nullptr;
-    const int flags = (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;
+    // One thread uses the connection: no mutex around every call.
+    const int flags = (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
         return nullptr;
@@ -77,7 +79,30 @@ std::vector<int32_t> Numbers(const std::string& text) {
     return out;
 }
 
+// The events the history reads, and a partial index holding just those and
+// the columns read from them: a scan of every event of 10,000 games takes
+// longer than the window may.
+constexpr const char* kHistoryKinds = "kind IN ('start', 'values', 'entry', 'undo')";
+
+bool HasHistoryIndex(sqlite3* db) {
+    const Statement s =
+        Prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'events_history'");
+    return s && sqlite3_step(s.get()) == SQLITE_ROW;
+}
+
 }  // namespace
+
+bool AddHistoryIndex(const std::string& path) {
+    const Db db = Open(path, true);
+    if (!db) return false;
+    if (HasHistoryIndex(db.get())) return true;
+    const std::string sql =
+        std::string(
+            "CREATE INDEX IF NOT EXISTS events_history ON events(game, seq, kind, box, "
+            "score, hand, vals) WHERE ") +
+        kHistoryKinds;
+    return sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& path) {
     const Db db = Open(path, false);
@@ -110,13 +135,15 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
         s.highScoreRow = sqlite3_column_int(g.get(), 11);
         games.push_back(std::move(s));
     }
-    // The boxes, the values and the hands from the few events that set them.
-    const std::string sql =
-        std::string("SELECT game, kind, box, score, hand, vals FROM events WHERE kind IN ('") +
-        KindName(EventKind::kStart) + "','" + KindName(EventKind::kValues) + "','" +
-        KindName(EventKind::kDeal) + "','" + KindName(EventKind::kEntry) + "','" +
-        KindName(EventKind::kUndo) + "') ORDER BY game, seq";
-    const Statement e = Prepare(db.get(), sql.c_str());
+    // The boxes and the values from the few events that set them, read from
+    // an index of those alone where there is one.
+    const Statement e =
+        Prepare(db.get(), (std::string("SELECT game, kind = '") + KindName(EventKind::kEntry) +
+                           "', kind = '" + KindName(EventKind::kUndo) +
+                           "', box, score, hand, vals FROM events " +
+                           (HasHistoryIndex(db.get()) ? "INDEXED BY events_history " : "") +
+                           "WHERE " + kHistoryKinds + " ORDER BY game, seq")
+                              .c_str());
     if (!e) return std::nullopt;
     size_t at = 0;
     std::vector<int> filled;
@@ -127,16 +154,16 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
         if (at != before) filled.clear();
         if (at == games.size() || games[at].id != id) continue;
         GameSummary& s = games[at];
-        const auto kind = KindFromName(Text(e.get(), 1));
-        const int box = sqlite3_column_int(e.get(), 2);
-        if (kind == EventKind::kStart || kind == EventKind::kValues) {
-            s.values = Numbers(Text(e.get(), 5));
-        } else if (kind == EventKind::kDeal) {
-            s.hands = std::max(s.hands, sqlite3_column_int(e.get(), 4));
-        } else if (kind == EventKind::kEntry && box >= 1 && box <= kMaxBoxes) {
-            s.boxes[box] = sqlite3_column_int(e.get(), 3);
+        const bool entry = sqlite3_column_int(e.get(), 1) != 0;
+        const bool undo = sqlite3_column_int(e.get(), 2) != 0;
+        const int box = sqlite3_column_int(e.get(), 3);
+        if (!entry && !undo) {  // start or values
+            s.values = Numbers(Text(e.get(), 6));
+        } else if (entry && box >= 1 && box <= kMaxBoxes) {
+            s.hands = std::max(s.hands, sqlite3_column_int(e.get(), 5));
+            s.boxes[box] = sqlite3_column_int(e.get(), 4);
             filled.push_back(box);
-        } else if (kind == EventKind::kUndo && !filled.empty()) {
+        } else if (undo && !filled.empty()) {
             s.boxes[filled.back()].reset();
             filled.pop_back();
         }

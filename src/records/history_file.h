@@ -14,6 +14,15 @@ namespace records {
 // another schema version (the record's own Games() then answers).
 std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& path);
 
+// Adds to the record the index ReadGameSummaries reads, once; SQLite keeps
+// it up to date from then on. The schema's version stays: a program without
+// it reads and writes the file as before. False when the file could not be
+// changed (the summaries are then read the slow way).
+bool AddHistoryIndex(const std::string& path);
+
+// `hands` of each summary counts the hands entered (a hand dealt and not
+// entered is not among the events read).
+
 // Removes every ended game (finished or abandoned) and its events from the
 // record, in one transaction. Games still open stay: this or another copy
 // of the game is playing them. False, with `error`, when the file could not

@@ -72,6 +72,8 @@ void HistoryUi::offerReview(const records::GameSummary& game) {
     offer_->show();
 }
 
+std::optional<records::GameSummary> HistoryUi::lastEnded() { return history_.LastEnded(); }
+
 void HistoryUi::recordChanged() {
     if (statistics_ && statistics_->isVisible()) statistics_->reload();
 }

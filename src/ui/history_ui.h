@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include "records/statistics.h"
 #include "ui/review_window.h"
@@ -35,6 +36,8 @@ class HistoryUi : public QObject {
     // Asks, without waiting for the answer, whether to review the game that
     // has just ended.
     void offerReview(const records::GameSummary& game);
+    // The game that ended last in the record.
+    std::optional<records::GameSummary> lastEnded();
     // The record changed (a game began or ended): an open window shows it.
     void recordChanged();
 

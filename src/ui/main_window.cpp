@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 #include <QWindow>
 
 #include "game/clock_random.h"
@@ -22,6 +23,7 @@
 #include "ui/coach_ui.h"
 #include "ui/deal_pacing.h"
 #include "ui/help_window.h"
+#include "ui/history_ui.h"
 #include "ui/high_score_window.h"
 #include "ui/layout.h"
 #include "ui/name_dialog.h"
@@ -106,7 +108,7 @@ const char* const kColumnCaptions[] = {"One", "Two", "Three"};
 
 MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
                        platform::CardImages& images, platform::MessageBoxPort* messages,
-                       game::RandomSource* random, QWidget* parent)
+                       game::RandomSource* random, QWidget* parent, records::Record* record)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
@@ -124,7 +126,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
         random = ownRandom_.get();
     }
     game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random, settings,
-                                         highScores);
+                                         highScores, record);
 
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
@@ -144,6 +146,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildTable(platform::CardImages& images) {
+    images_ = &images;
     auto* table = new Table(this);
     table->setObjectName(QStringLiteral("table"));
     layout::FixSize(table, kClientWidth, kClientHeight);
@@ -342,7 +345,11 @@ void MainWindow::placeWindow() {
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
+    auto over = [this] {
+        return game_->sheet().filledCount() == game::kRowsPerColumn * game_->columnCount();
+    };
     if (handlerDepth_ == 0) hadNewHighScore_ = game_->newHighScore().has_value();
+    if (handlerDepth_ == 0) wasOver_ = over();
     ++handlerDepth_;
     handler();
     --handlerDepth_;
@@ -354,6 +361,26 @@ void MainWindow::handle(const std::function<void()>& handler) {
         game_->OnMainWindowPaint();
     }
     mirror();
+    // After "GAME OVER", the top ten and "Well Done", once the window shows them.
+    if (history_ && !wasOver_ && over() && !demoRunning())
+        QTimer::singleShot(0, history_, [this] {
+            if (auto last = history_->lastEnded()) history_->offerReview(*last);
+        });
+}
+
+void MainWindow::attachHistory(HistorySource& history) {
+    if (history_) return;
+    history_ = new HistoryUi(this, history, *images_, *messages_, [this](uint32_t number) {
+        handle([this, number] { game_->OnNumberedGameClick(number); });
+    });
+    // In the File menu beside the high scores, where a player looks for them.
+    QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("File"));
+    QAction* before = file ? file->findChild<QAction*>(QStringLiteral("sep2")) : nullptr;
+    if (file == nullptr) return;
+    auto* statistics = new QAction(tr("S&tatistics..."), file);
+    statistics->setObjectName(QStringLiteral("statistics"));
+    file->insertAction(before, statistics);
+    connect(statistics, &QAction::triggered, history_, &HistoryUi::showStatistics);
 }
 
 void MainWindow::refreshOnPaint() {

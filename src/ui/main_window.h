@@ -25,6 +25,10 @@ namespace settings {
 class SettingsStore;
 }
 
+namespace records {
+class Record;
+}
+
 namespace highscores {
 class HighScores;
 }
@@ -38,6 +42,8 @@ namespace ui {
 
 class CardPicture;
 class CoachUi;
+class HistorySource;
+class HistoryUi;
 class Panel3D;
 class PlayAids;
 namespace accessibility {
@@ -56,15 +62,21 @@ class MainWindow : public QMainWindow, private game::Ports {
     // `messages` and `random` replace the real message boxes and the clock-seeded
     // generator (tests); the window does not take them over.
     // Settings and high scores are kept in `settings` and `highScores`, which
-    // outlive the window.
+    // outlive the window; every game is written to `record` when there is one.
     MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
                platform::CardImages& images, platform::MessageBoxPort* messages = nullptr,
-               game::RandomSource* random = nullptr, QWidget* parent = nullptr);
+               game::RandomSource* random = nullptr, QWidget* parent = nullptr,
+               records::Record* record = nullptr);
     ~MainWindow() override;
 
     const game::Game& game() const { return *game_; }
     // The hint, the Coach window and the demo.
     CoachUi& coach() { return *coach_; }
+
+    // The player's history: "Statistics..." in the File menu, and a review
+    // offered at the end of each game. `history` outlives the window.
+    void attachHistory(HistorySource& history);
+    HistoryUi* history() const { return history_; }
 
     // The repaint steps: the name and the Deal button once a player is named,
     // and the needed figures. Runs whenever the window is shown or uncovered.
@@ -133,6 +145,10 @@ class MainWindow : public QMainWindow, private game::Ports {
     const game::Game& shownGame() const;
     bool demoRunning() const;
     CoachUi* coach_ = nullptr;
+
+    platform::CardImages* images_ = nullptr;
+    HistoryUi* history_ = nullptr;
+    bool wasOver_ = false;  // when the running handler began
 };
 
 }  // namespace ui

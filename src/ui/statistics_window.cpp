@@ -249,6 +249,8 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->horizontalHeader()->setStretchLastSection(true);
+    // Widths from the first rows: measuring 10,000 would take longer than the rest.
+    list_->horizontalHeader()->setResizeContentsPrecision(50);
     listColumn->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons, listPage](const QString& name, const QString& text, auto slot) {
@@ -465,7 +467,7 @@ void StatisticsWindow::showFigures() {
         text +=
             QLatin1Char(' ') +
             (n == 1 ? tr("The coach's figures: its expected score per row in one column with "
-                         "the standard values, from 20,000 games it played with its solved table.")
+                         "the standard values, from 1,200 games it played with its solved table.")
                     : tr("The coach's figures are estimated: its one-column expected scores with "
                          "the standard values; yours are scaled back to column x1."));
         rowText_->setText(text);

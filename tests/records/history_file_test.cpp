@@ -57,28 +57,40 @@ class HistoryFileTest : public ::testing::Test {
 
 TEST_F(HistoryFileTest, SummariesAreWhatTheRecordSummarizes) {
     ASSERT_EQ(expected.size(), 3u);
-    const auto quick = ReadGameSummaries(path);
-    ASSERT_TRUE(quick);
-    ASSERT_EQ(quick->size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        const GameSummary& a = (*quick)[i];
-        const GameSummary& b = expected[i];
-        EXPECT_EQ(a.id, b.id);
-        EXPECT_EQ(a.player, b.player);
-        EXPECT_EQ(a.columns, b.columns);
-        EXPECT_EQ(a.gameNumber, b.gameNumber);
-        EXPECT_EQ(a.state, b.state);
-        EXPECT_EQ(a.assisted, b.assisted);
-        EXPECT_EQ(a.total, b.total);
-        EXPECT_EQ(a.bonus, b.bonus);
-        EXPECT_EQ(a.boxes, b.boxes);
-        EXPECT_EQ(a.values, b.values);
-        EXPECT_EQ(a.hands, b.hands);
-        EXPECT_EQ(a.started.substr(0, 16), b.started.substr(0, 16));
+    for (bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        if (indexed) {
+            ASSERT_TRUE(AddHistoryIndex(path));
+            // Kept up to date by the record's own writes from then on.
+            SqliteRecord record(path);
+            record.AppendAll({Start("Di", 1, 44), Deal(1), Entry(1, 13, 21), End(false, 21)},
+                             quiet);
+            expected = record.Games();
+            ASSERT_EQ(expected.size(), 4u);
+        }
+        const auto quick = ReadGameSummaries(path);
+        ASSERT_TRUE(quick);
+        ASSERT_EQ(quick->size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            const GameSummary& a = (*quick)[i];
+            const GameSummary& b = expected[i];
+            EXPECT_EQ(a.id, b.id);
+            EXPECT_EQ(a.player, b.player);
+            EXPECT_EQ(a.columns, b.columns);
+            EXPECT_EQ(a.gameNumber, b.gameNumber);
+            EXPECT_EQ(a.state, b.state);
+            EXPECT_EQ(a.assisted, b.assisted);
+            EXPECT_EQ(a.total, b.total);
+            EXPECT_EQ(a.bonus, b.bonus);
+            EXPECT_EQ(a.boxes, b.boxes);
+            EXPECT_EQ(a.values, b.values);
+            EXPECT_EQ(a.hands, b.hands);
+            EXPECT_EQ(a.started.substr(0, 16), b.started.substr(0, 16));
+        }
+        EXPECT_FALSE((*quick)[0].boxes[7].has_value());  // taken back
+        EXPECT_EQ((*quick)[2].total, 9);                 // open: the sum so far
     }
-    EXPECT_FALSE((*quick)[0].boxes[7].has_value());  // taken back
-    EXPECT_EQ((*quick)[2].total, 9);                 // open: the sum so far
 }
 
 TEST_F(HistoryFileTest, ResetRemovesEndedGamesOnly) {
