@@ -57,6 +57,8 @@ QString KeptInWords(const std::array<int, 5>& hand, int keep) {
 }
 
 QString PointsInWords(double points, bool exact) {
+    // No loss is no loss, estimated or not.
+    if (points <= 0) return QStringLiteral("0");
     const QString n = QString::number(points, 'f', 1);
     return exact ? n : Tr("about %1").arg(n);
 }

@@ -90,6 +90,7 @@ ReviewWindow::ReviewWindow(const records::GameSummary& summary, const coach::Rev
     connect(cancel_, &QPushButton::clicked, this, &ReviewWindow::cancel);
     row->addWidget(cancel_);
     column_->addLayout(row);
+    column_->addStretch(1);
     resize(Scaled(760), Scaled(640));
 
     thread_ = std::thread([this] {
@@ -206,7 +207,11 @@ void ReviewWindow::showReview() {
         Cell(decisions, i, 3, DecisionInWords(d));
     }
     decisions->resizeColumnsToContents();
+    decisions->setColumnWidth(3, Scaled(360));
     decisions->horizontalHeader()->setStretchLastSection(true);
+    // Every sentence whole: the rows grow with the column's width.
+    connect(decisions->horizontalHeader(), &QHeaderView::sectionResized, decisions,
+            [decisions] { decisions->resizeRowsToContents(); });
     decisions->resizeRowsToContents();
     tabs->addTab(decisions, tr("Every decision"));
 
@@ -227,6 +232,8 @@ void ReviewWindow::showReview() {
     Cell(sheets, boxes, 2, QString::number(r.coachSheet.GrandTotal()), true);
     sheets->resizeColumnsToContents();
     tabs->addTab(sheets, tr("Sheets"));
+    // The stretch that held the progress bar up goes: the tables take the room.
+    if (QLayoutItem* stretch = column_->takeAt(column_->count() - 1)) delete stretch;
     column_->addWidget(tabs, 1);
 }
 

@@ -51,7 +51,21 @@ QTableWidget* NewTable(const QString& name, QWidget* parent) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     return t;
+}
+
+// Tall enough for every row, so a figure is never scrolled away.
+void FitHeight(QTableWidget* t) {
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    int height = t->horizontalHeader()->sizeHint().height() + 2 * t->frameWidth();
+    for (int r = 0; r < t->rowCount(); ++r) height += t->rowHeight(r);
+    t->setFixedHeight(height);
+}
+
+QString Games(int count) {
+    return count == 1 ? StatisticsWindow::tr("1 game")
+                      : StatisticsWindow::tr("%1 games").arg(count);
 }
 
 void Cell(QTableWidget* t, int row, int col, const QString& text, bool right) {
@@ -206,17 +220,22 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     column->addWidget(tabs, 1);
 
     // Figures.
-    auto* figuresPage = new QWidget(tabs);
+    auto* figuresScroll = new QScrollArea(tabs);
+    figuresScroll->setObjectName(QStringLiteral("stats_figures_page"));
+    figuresScroll->setWidgetResizable(true);
+    auto* figuresPage = new QWidget(figuresScroll);
     auto* figuresColumn = new QVBoxLayout(figuresPage);
     figures_ = NewTable(QStringLiteral("stats_figures"), figuresPage);
     figures_->setAccessibleName(tr("Figures"));
     figures_->setColumnCount(2);
     figures_->setHorizontalHeaderLabels({tr("Figure"), tr("Value")});
-    figuresColumn->addWidget(figures_, 2);
+    figuresColumn->addWidget(figures_);
     rows_ = NewTable(QStringLiteral("stats_rows"), figuresPage);
     rows_->setAccessibleName(tr("Rows"));
-    figuresColumn->addWidget(rows_, 3);
-    tabs->addTab(figuresPage, tr("&Figures"));
+    figuresColumn->addWidget(rows_);
+    figuresColumn->addStretch(1);
+    figuresScroll->setWidget(figuresPage);
+    tabs->addTab(figuresScroll, tr("&Figures"));
 
     // Charts, each with its numbers written out below it.
     auto* scroll = new QScrollArea(tabs);
@@ -335,6 +354,7 @@ void StatisticsWindow::showFigures() {
         Cell(figures_, i, 1, values[i], true);
     }
     figures_->resizeColumnsToContents();
+    FitHeight(figures_);
 
     QStringList headings = {tr("Row")};
     for (int c = 1; c <= n; ++c) headings << tr("Average x%1").arg(c) << tr("Zeroed x%1").arg(c);
@@ -350,6 +370,7 @@ void StatisticsWindow::showFigures() {
         }
     }
     rows_->resizeColumnsToContents();
+    FitHeight(rows_);
 
     const QFont chartFont = font();
     // Histogram of the totals.
@@ -360,18 +381,25 @@ void StatisticsWindow::showFigures() {
         QStringList categories, words;
         for (const records::HistogramBin& b : bins) {
             *set << b.count;
-            categories << QStringLiteral("%1\u2013%2").arg(b.from).arg(b.to);
-            words << tr("%1 to %2: %n game(s)", nullptr, b.count).arg(b.from).arg(b.to);
+            categories << QString::number(b.from);
+            words << tr("%1 to %2: %3").arg(b.from).arg(b.to).arg(Games(b.count));
         }
         auto* series = new QBarSeries;
         series->append(set);
         chart->addSeries(series);
         auto* x = new QBarCategoryAxis;
         x->append(categories);
-        x->setTitleText(tr("Total"));
+        x->setTitleText(tr("Total (each bar from the total below it)"));
+        x->setLabelsAngle(-45);
         auto* y = new QValueAxis;
         y->setLabelFormat(QStringLiteral("%d"));
         y->setTitleText(tr("Games"));
+        int most = 1;
+        for (const records::HistogramBin& b : bins) most = std::max(most, b.count);
+        y->setRange(0, most);
+        // Whole numbers only: a tick per game while they are few.
+        y->setTickCount(most <= 10 ? most + 1 : 6);
+        if (most > 10) y->applyNiceNumbers();
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
@@ -413,12 +441,16 @@ void StatisticsWindow::showFigures() {
         y->setTitleText(tr("Total"));
         if (!last.empty()) {
             const auto [lo, hi] = std::minmax_element(last.begin(), last.end());
-            y->setRange(std::min(0, *lo), std::max(*hi + 10, 10));
+            y->setRange(std::min(0, *lo), std::max(*hi, 10));
+            y->applyNiceNumbers();
         }
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         for (QLineSeries* s : {totals, moving}) s->attachAxis(x), s->attachAxis(y);
-        Show(recent_, chart, tr("The last %n game(s)", nullptr, int(last.size())), chartFont);
+        Show(recent_, chart,
+             last.size() == 100 ? tr("The last 100 games")
+                                : tr("The last %1 (up to 100)").arg(Games(int(last.size()))),
+             chartFont);
         QString text =
             last.empty()
                 ? tr("No finished games yet.")
@@ -458,10 +490,12 @@ void StatisticsWindow::showFigures() {
         auto* y = new QValueAxis;
         y->setLabelFormat(QStringLiteral("%d"));
         y->setTitleText(n == 1 ? tr("Average score") : tr("Average score, as in column x1"));
+        x->setLabelsAngle(-45);
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
         series->attachAxis(y);
+        y->applyNiceNumbers();
         Show(rowChart_, chart, tr("Your average per row beside the coach's"), chartFont);
         QString text = words.join(QStringLiteral("; ")) + QLatin1Char('.');
         text +=
