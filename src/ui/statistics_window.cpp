@@ -248,7 +248,7 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     recent_ = NewChartView(QStringLiteral("stats_recent"), tr("The last 100 games"), chartsPage);
     recentText_ = NewTextEquivalent(QStringLiteral("stats_recent_text"), chartsPage);
     rowChart_ = NewChartView(QStringLiteral("stats_row_chart"), tr("Rows"), chartsPage);
-    rowText_ = NewTextEquivalent(QStringLiteral("stats_row_text"), chartsPage);
+    rowText_ = NewTextEquivalent(QStringLiteral("stats_row_chart_text"), chartsPage);
     for (QWidget* w : {static_cast<QWidget*>(histogram_), static_cast<QWidget*>(histogramText_),
                        static_cast<QWidget*>(recent_), static_cast<QWidget*>(recentText_),
                        static_cast<QWidget*>(rowChart_), static_cast<QWidget*>(rowText_)})
