@@ -323,7 +323,9 @@ void StatisticsWindow::reload() {
 }
 
 const records::GameSummary* StatisticsWindow::selectedGame() const {
-    const QModelIndex at = list_->currentIndex();
+    // The row picked by a screen reader's action is selected without being current.
+    const QModelIndexList picked = list_->selectionModel()->selectedRows();
+    const QModelIndex at = picked.isEmpty() ? list_->currentIndex() : picked.front();
     if (!at.isValid() || at.row() >= static_cast<int>(newestFirst_.size())) return nullptr;
     return &newestFirst_[at.row()];
 }
