@@ -167,6 +167,14 @@ void ReviewWindow::showReview() {
     images_.releaseDeck();
     progress_->hide();
     cancel_->hide();
+    // The stretch that held the progress bar up goes: the tables take the room.
+    if (QLayoutItem* stretch = column_->takeAt(column_->count() - 1)) {
+        if (stretch->spacerItem() != nullptr) {
+            delete stretch;
+        } else {
+            column_->addItem(stretch);
+        }
+    }
     if (!review_) {
         status_->setText(tr("The review was cancelled."));
         return;
@@ -232,8 +240,6 @@ void ReviewWindow::showReview() {
     Cell(sheets, boxes, 2, QString::number(r.coachSheet.GrandTotal()), true);
     sheets->resizeColumnsToContents();
     tabs->addTab(sheets, tr("Sheets"));
-    // The stretch that held the progress bar up goes: the tables take the room.
-    if (QLayoutItem* stretch = column_->takeAt(column_->count() - 1)) delete stretch;
     column_->addWidget(tabs, 1);
 }
 
