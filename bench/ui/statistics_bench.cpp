@@ -4,6 +4,8 @@
 //   fivelet_statistics_bench --write FILE N [greedy]
 //        writes N games to the record FILE (random play, or the coach's
 //        greedy policy for games worth a review) and ends.
+//   fivelet_statistics_bench --review FILE ID
+//        prints the coach's review of game ID of the record FILE in words.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <string>
 
 #include "coach/coach.h"
+#include "coach/recorded_game.h"
+#include "coach/review.h"
 #include "game/box_score.h"
 #include "game/numbered_deal.h"
 #include "game/sorted_hand.h"
@@ -24,6 +28,7 @@
 #include "records/sqlite_record.h"
 #include "settings/settings.h"
 #include "ui/history_source.h"
+#include "ui/review_text.h"
 #include "ui/statistics_window.h"
 
 namespace {
@@ -172,6 +177,24 @@ BENCHMARK(BM_ReadSummaries)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--write") {
         WriteGames(argv[2], std::atoi(argv[3]), argc >= 5 && std::string(argv[4]) == "greedy");
+        return 0;
+    }
+    if (argc >= 4 && std::string(argv[1]) == "--review") {
+        App();
+        records::SqliteRecord record(argv[2]);
+        const auto game = coach::ReviewGameOf(record.GameEvents(std::atoll(argv[3])));
+        if (!game) return 1;
+        QFile file(QStringLiteral(":/coach/coach.table"));
+        std::vector<uint8_t> bytes;
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray data = file.readAll();
+            bytes.assign(data.begin(), data.end());
+        }
+        std::string error;
+        const auto first = coach::Coach::FromTableBytes(bytes, &error);
+        const auto second = coach::Coach::FromTableBytes(bytes, &error);
+        const auto review = coach::ReviewPlayedGame(*first, *game, nullptr, nullptr, second.get());
+        std::printf("%s\n", ui::ReviewInWords(*review, game->columnCount).toStdString().c_str());
         return 0;
     }
     benchmark::Initialize(&argc, argv);

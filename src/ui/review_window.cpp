@@ -91,6 +91,7 @@ ReviewWindow::ReviewWindow(const records::GameSummary& summary, const coach::Rev
     row->addWidget(cancel_);
     column_->addLayout(row);
     column_->addStretch(1);
+    zoom_ = layout::ZoomPercent();
     resize(Scaled(760), Scaled(640));
 
     thread_ = std::thread([this] {
@@ -128,6 +129,31 @@ void ReviewWindow::cancel() {
     cancelRequested_ = true;
     cancel_->setEnabled(false);
     status_->setText(tr("Stopping the review\u2026"));
+}
+
+void ReviewWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    // The zoom changed: the window, its tables and its cards follow.
+    const int zoom = layout::ZoomPercent();
+    if (zoom == zoom_) return;
+    resize(size() * zoom / zoom_);
+    zoom_ = zoom;
+    for (auto* t : findChildren<QTableWidget*>()) {
+        t->resizeColumnsToContents();
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->resizeRowsToContents();
+    }
+    if (!review_) return;
+    const QSize size(Scaled(36), Scaled(48));
+    int i = 0;
+    for (auto* card : findChildren<QLabel*>(QStringLiteral("review_card"))) {
+        const coach::Decision& d = review_->decisions[review_->biggest[i / 5]];
+        card->setPixmap(images_.drawFace(d.hand[i % 5], size, devicePixelRatioF()));
+        card->setFixedSize(size);
+        ++i;
+    }
+    images_.releaseDeck();
 }
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event) {

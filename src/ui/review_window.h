@@ -41,6 +41,7 @@ class ReviewWindow : public QWidget {
     void finished();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -57,6 +58,7 @@ class ReviewWindow : public QWidget {
     std::optional<coach::Review> review_;
     std::atomic<bool> cancelRequested_{false};
     bool finished_ = false;
+    int zoom_ = 100;  // the zoom the window's size was made for
     std::thread thread_;
 };
 

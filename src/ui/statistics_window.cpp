@@ -270,6 +270,7 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     list_->horizontalHeader()->setStretchLastSection(true);
     // Widths from the first rows: measuring 10,000 would take longer than the rest.
     list_->horizontalHeader()->setResizeContentsPrecision(50);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     listColumn->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons, listPage](const QString& name, const QString& text, auto slot) {
@@ -308,6 +309,7 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     bottom->addWidget(close);
     column->addLayout(bottom);
 
+    zoom_ = layout::ZoomPercent();
     resize(Scaled(720), Scaled(620));
     reload();
 }
@@ -319,6 +321,8 @@ void StatisticsWindow::reload() {
     newestFirst_.assign(games_.rbegin(), games_.rend());
     model_->changed();
     list_->resizeColumnsToContents();
+    // The newest game is the one Review and Replay take until another is picked.
+    if (!newestFirst_.empty()) list_->setCurrentIndex(model_->index(0, 0));
     showFigures();
 }
 
@@ -548,8 +552,17 @@ void StatisticsWindow::resetStatistics() {
 
 void StatisticsWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // The zoom changed the font: the charts take it again.
-    if (event->type() == QEvent::FontChange && model_ != nullptr) showFigures();
+    // The zoom changed the font: the tables and charts take it again, and the
+    // window grows or shrinks with it.
+    if (event->type() != QEvent::FontChange || model_ == nullptr) return;
+    const int zoom = layout::ZoomPercent();
+    if (zoom != zoom_) {
+        resize(size() * zoom / zoom_);
+        zoom_ = zoom;
+    }
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+    list_->resizeColumnsToContents();
+    showFigures();
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent* event) {

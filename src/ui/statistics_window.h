@@ -76,6 +76,7 @@ class StatisticsWindow : public QWidget {
     QLabel* rowText_ = nullptr;
     QTableView* list_ = nullptr;
     GameListModel* model_ = nullptr;
+    int zoom_ = 100;  // the zoom the window's size was made for
 };
 
 }  // namespace ui
