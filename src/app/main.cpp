@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
 #include "platform/qt/qt_message_box.h"
+#include "records/sqlite_record.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "ui/accessibility.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     highscores::RemoveStaleTempFiles();
     settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
     highscores::HighScoreFiles highScores;  // in the game folder, the working one
+    records::SqliteRecord record(
+        QFile::encodeName(app::GameFolderPath() + QStringLiteral("/games.sqlite")).toStdString());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
@@ -64,7 +67,8 @@ int main(int argc, char** argv) {
     auto* splash = new ui::SplashWindow(settings, messages, images);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
-        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
+        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images, nullptr,
+                                                      nullptr, nullptr, &record);
         mainWindow->show();
     });
     splash->show();
