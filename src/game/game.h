@@ -121,6 +121,8 @@ class Game {
     bool undoAvailable() const { return undo_.has_value(); }
     // A box is filled and the sheet is not full.
     bool inProgress() const;
+    // The event at which the last resume found the record inconsistent (0: none).
+    int replayFailedAt() const { return replayFailedAt_; }
 
   private:
     void PrepareSheet();
@@ -154,7 +156,7 @@ class Game {
     void RecordDeal();
     // Closes the game in the record, after `before` in the same write.
     void RecordEnd(bool finished, std::vector<records::Event> before = {});
-    void Assist(records::EventKind kind);
+    void Assist(records::EventKind kind, int box = 0);
     int Ask(const std::string& text, int style);
     void ResumeFromRecord();
     bool Replay(const std::vector<records::Event>& events);
@@ -195,7 +197,8 @@ class Game {
     bool assisted_ = false;
     bool toldAssisted_ = false;
     bool coachWindowSeen_ = false;
-    bool restoring_ = false;  // replaying the record: silent, no questions, nothing written
+    bool restoring_ = false;
+    int replayFailedAt_ = 0;  // replaying the record: silent, no questions, nothing written
     std::vector<int32_t> recordedValues_;
     std::vector<records::Question> asked_;  // the questions of the entry being made
     // Everything an undo puts back: the state just before the last entry.

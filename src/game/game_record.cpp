@@ -117,9 +117,9 @@ void Game::RecordEnd(bool finished, std::vector<records::Event> before) {
     started_ = false;
 }
 
-void Game::Assist(records::EventKind kind) {
+void Game::Assist(records::EventKind kind, int box) {
     if (kind != records::EventKind::kDemo) assisted_ = true;
-    if (started_) Record({.kind = kind});
+    if (started_) Record({.kind = kind, .box = box});
     if (kind == records::EventKind::kDemo || toldAssisted_ || restoring_) return;
     toldAssisted_ = true;
     ports_.MessageBox(
@@ -184,8 +184,7 @@ void Game::OnUndoClick() {
             ShowCardBack(p);
         }
     }
-    if (started_) Record({.kind = records::EventKind::kUndo, .box = u.box});
-    Assist(records::EventKind::kUndo);
+    Assist(records::EventKind::kUndo, u.box);
 }
 
 // ---- resuming ----------------------------------------------------------------------
@@ -247,8 +246,10 @@ bool Game::Replay(const std::vector<records::Event>& events) {
     };
 
     bool ok = true;
+    size_t failedAt = 0;
     for (size_t i = 1; ok && i < events.size(); ++i) {
         const records::Event& e = events[i];
+        failedAt = i;
         switch (e.kind) {
             case EventKind::kStart:
             case EventKind::kEnd:
@@ -307,6 +308,7 @@ bool Game::Replay(const std::vector<records::Event>& events) {
         }
     }
     restoring_ = false;
+    if (!ok) replayFailedAt_ = static_cast<int>(failedAt);
     return ok;
 }
 

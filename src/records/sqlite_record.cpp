@@ -351,55 +351,59 @@ struct SqliteRecord::Impl {
 
     // -1: a foreign or damaged file; -2: a newer schema; else an SQLite code.
     int Prepare() {
-        int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return rc;
-        Exec("PRAGMA synchronous=NORMAL");
-        Exec("PRAGMA foreign_keys=ON");
+        int rc = SQLITE_OK;
         int appId = 0, version = 0;
-        {
-            Statement s(db, "PRAGMA application_id");
-            rc = s.Step();
-            if (rc != SQLITE_ROW) return sqlite3_errcode(db);
-            appId = static_cast<int>(s.Int(0));
-        }
-        {
-            Statement s(db, "PRAGMA user_version");
-            if (s.Step() != SQLITE_ROW) return sqlite3_errcode(db);
-            version = static_cast<int>(s.Int(0));
-        }
-        if (appId == 0 && version == 0) {
-            // A new file, or another program's database: only an empty one is ours to take.
-            Statement s(db, "SELECT count(*) FROM sqlite_schema");
-            if (s.Step() != SQLITE_ROW) return sqlite3_errcode(db);
-            if (s.Int(0) != 0) return -1;
-        } else if (appId != kApplicationId) {
-            return -1;
-        }
-        if (version > kSchemaVersion) return -2;
-        if (version < kSchemaVersion) {
+        auto readHeader = [&]() {
+            Statement a(db, "PRAGMA application_id");
+            if (a.Step() != SQLITE_ROW) return sqlite3_errcode(db);
+            appId = static_cast<int>(a.Int(0));
+            Statement v(db, "PRAGMA user_version");
+            if (v.Step() != SQLITE_ROW) return sqlite3_errcode(db);
+            version = static_cast<int>(v.Int(0));
+            return SQLITE_OK;
+        };
+        rc = readHeader();
+        if (rc != SQLITE_OK) return rc;
+        if (appId == kApplicationId && version > kSchemaVersion) return -2;
+        if (appId != kApplicationId || version < kSchemaVersion) {
+            // Decided under the write lock: another copy may be creating or
+            // bringing forward the same file at this moment.
             rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return rc;
-            // Another copy may have migrated meanwhile.
-            {
-                Statement s(db, "PRAGMA user_version");
-                if (s.Step() == SQLITE_ROW) version = static_cast<int>(s.Int(0));
-            }
-            for (int v = version; v < kSchemaVersion; ++v) {
-                rc = sqlite3_exec(db, kMigrations[v], nullptr, nullptr, nullptr);
-                if (rc != SQLITE_OK) {
-                    Exec("ROLLBACK");
-                    return rc;
+            rc = readHeader();
+            int tables = 0;
+            if (rc == SQLITE_OK) {
+                Statement s(db, "SELECT count(*) FROM sqlite_schema");
+                if (s.Step() == SQLITE_ROW) {
+                    tables = static_cast<int>(s.Int(0));
+                } else {
+                    rc = sqlite3_errcode(db);
                 }
             }
-            const std::string set = "PRAGMA application_id=" + std::to_string(kApplicationId) +
-                                    "; PRAGMA user_version=" + std::to_string(kSchemaVersion);
-            rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) {
+                // Another program's database, or ours from a newer version.
+                if (appId == 0 && version == 0 && tables != 0) rc = -1;
+                if (appId != 0 && appId != kApplicationId) rc = -1;
+                if (appId == kApplicationId && version > kSchemaVersion) rc = -2;
+            }
+            for (int v = version; rc == SQLITE_OK && v < kSchemaVersion; ++v)
+                rc = sqlite3_exec(db, kMigrations[v], nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) {
+                const std::string set = "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                        "; PRAGMA user_version=" + std::to_string(kSchemaVersion);
+                rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+            }
             if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) {
                 Exec("ROLLBACK");
                 return rc;
             }
         }
+        // Only a file known to be ours is switched to WAL (which rewrites its header).
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("PRAGMA foreign_keys=ON");
         // A damaged file often opens; it shows when its pages are read.
         Statement check(db, "PRAGMA quick_check(1)");
         rc = check.Step();
@@ -499,6 +503,7 @@ struct SqliteRecord::Impl {
                 s.Bind(4, e.hand)
                     .Bind(6, e.box)
                     .Bind(7, e.score)
+                    .Bind(9, JoinNumbers(e.positions))
                     .Bind(12, QuestionsJson(e.questions));
                 break;
             case EventKind::kUndo:
@@ -752,6 +757,7 @@ std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
                 break;
             case EventKind::kEntry:
                 e.score = static_cast<int32_t>(s.Int(5));
+                e.positions = SplitNumbers<int>(s.Text(7));
                 e.questions = QuestionsFromJson(s.Text(10));
                 break;
             case EventKind::kEnd: {

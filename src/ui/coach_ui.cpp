@@ -117,12 +117,17 @@ void CoachUi::gameChanged() {
         runner_->cancel();
     }
     if (windowShown) window_->showAdvice(asked_, advice_, false);
+    // The window left open into a new game assists that game too; told once
+    // the current handler is over.
+    if (windowShown && now && !demoRunning() && !game_.assisted())
+        QTimer::singleShot(0, this, [this] { game_.OnCoachWindowUsed(); });
 }
 
 void CoachUi::hint() {
     if (demoRunning()) return;
     gameChanged();
     if (!asked_) return;  // between hands
+    game_.OnHintUsed();
     if (advice_) {
         showMarks(*advice_);
         return;
@@ -146,6 +151,7 @@ void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
 }
 
 void CoachUi::showCoachWindow() {
+    if (!demoRunning()) game_.OnCoachWindowUsed();
     if (!window_) window_ = new CoachWindow(*this, settings_, messages_, mainWindow_);
     window_->setDemoRunning(demoRunning());
     window_->show();
@@ -178,6 +184,7 @@ void CoachUi::newDemoGame() {
 
 void CoachUi::startDemo() {
     if (demoRunning()) return;
+    game_.OnDemoUsed();
     clearMarks();
     newDemoGame();
     qApp->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -257,6 +258,16 @@ void MainWindow::buildMenus() {
     file->setObjectName(QStringLiteral("File"));
     connect(addItem(file, QStringLiteral("newgame"), QStringLiteral("&New Game")),
             &QAction::triggered, this, [this] { handle([this] { game_->OnNewGameClick(); }); });
+    // The record's additions, beside New Game.
+    connect(addItem(file, QStringLiteral("numberedgame"), tr("&Play Numbered Game...")),
+            &QAction::triggered, this, [this] { askGameNumber(); });
+    connect(addItem(file, QStringLiteral("replaygame"), tr("&Replay This Game")),
+            &QAction::triggered, this, [this] { handle([this] { game_->OnReplayGameClick(); }); });
+    undoAction_ = addItem(file, QStringLiteral("undo"), tr("&Undo Entry"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    undoAction_->setEnabled(false);
+    connect(undoAction_, &QAction::triggered, this,
+            [this] { handle([this] { game_->OnUndoClick(); }); });
     addSeparator(file, QStringLiteral("sep"));
     connect(addItem(file, QStringLiteral("highscores"), QStringLiteral("&High Scores...")),
             &QAction::triggered, this, [this] { handle([this] { game_->OnHighScoresClick(); }); });
@@ -411,6 +422,31 @@ void MainWindow::quitProgram() {
     QCoreApplication::quit();
 }
 
+void MainWindow::askGameNumber() {
+    if (demoRunning()) return;
+    QString text = QString::number(game_->gameNumber());
+    for (;;) {
+        QInputDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("numbereddialog"));
+        dialog.setWindowTitle(tr("Play Numbered Game"));
+        dialog.setLabelText(tr("This game is number %1.\nGame number to play (1 to 4294967295):")
+                                .arg(game_->gameNumber()));
+        dialog.setTextValue(text);
+        if (runModal(dialog) != QDialog::Accepted) return;
+        text = dialog.textValue();
+        uint32_t number = 0;
+        if (game::ParseGameNumber(text.toUtf8().constData(), number)) {
+            handle([this, number] { game_->OnNumberedGameClick(number); });
+            return;
+        }
+        messages_->MessageBox(tr("\"%1\" is not a game number.\nType a whole number from 1 to "
+                                 "4294967295.")
+                                  .arg(text.trimmed().left(40))
+                                  .toStdString(),
+                              "Fivelet", platform::kStyleExclamation);
+    }
+}
+
 void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
     panel->setCaption(ToQString(state.caption));
     panel->setBackColor(FromRgb(state.backColour));
@@ -437,6 +473,7 @@ void MainWindow::mirror() {
     for (int i = 1; i <= 7; ++i) cback_[i]->setChecked(g.cbackChecked[i]);
     for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
     soundAction_->setChecked(g.soundChecked);
+    undoAction_->setEnabled(!demoRunning() && game_->undoAvailable());
     if (description_) description_->update(shownGame());
     if (aids_ != nullptr) aids_->refresh();
     if (coach_) coach_->gameChanged();

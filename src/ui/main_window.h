@@ -33,6 +33,10 @@ namespace highscores {
 class HighScores;
 }
 
+namespace records {
+class Record;
+}
+
 namespace platform {
 class CardImages;
 class SoundPlayer;
@@ -62,7 +66,8 @@ class MainWindow : public QMainWindow, private game::Ports {
     // `messages` and `random` replace the real message boxes and the clock-seeded
     // generator (tests); the window does not take them over.
     // Settings and high scores are kept in `settings` and `highScores`, which
-    // outlive the window; every game is written to `record` when there is one.
+    // outlive the window. Every game is recorded in `record` when given; an
+    // unfinished game found there is resumed.
     MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
                platform::CardImages& images, platform::MessageBoxPort* messages = nullptr,
                game::RandomSource* random = nullptr, QWidget* parent = nullptr,
@@ -110,6 +115,9 @@ class MainWindow : public QMainWindow, private game::Ports {
     void mirror();
     static void mirrorPanel(Panel3D* panel, const game::PanelState& state);
     void quitProgram();
+    // Play Numbered Game...: asks for a number until one is given or the
+    // player cancels.
+    void askGameNumber();
 
     std::unique_ptr<platform::MessageBoxPort> ownMessages_;
     std::unique_ptr<game::RandomSource> ownRandom_;
@@ -138,6 +146,7 @@ class MainWindow : public QMainWindow, private game::Ports {
     std::array<QAction*, 8> cback_{};
     std::array<QAction*, 6> dspeed_{};
     QAction* soundAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
 
     std::unique_ptr<accessibility::TableDescription> description_;
 

@@ -208,7 +208,8 @@ TEST_F(MainWindowTest, MenuBarHasTheCaptionsSeparatorsAndSubmenus) {
     QMenu* file = Find<QMenu>(*window, QStringLiteral("File"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(texts(file),
-              (Texts{"&New Game", "-", "&High Scores...", "-", "&About...", "-", "&Quit"}));
+              (Texts{"&New Game", "&Play Numbered Game...", "&Replay This Game", "&Undo Entry",
+                     "-", "&High Scores...", "-", "&About...", "-", "&Quit"}));
     QMenu* config = Find<QMenu>(*window, QStringLiteral("config"));
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(texts(config),
