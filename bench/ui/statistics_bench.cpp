@@ -29,6 +29,7 @@
 #include "settings/settings.h"
 #include "ui/history_source.h"
 #include "ui/review_text.h"
+#include "ui/shipped_coach.h"
 #include "ui/statistics_window.h"
 
 namespace {
@@ -184,15 +185,8 @@ int main(int argc, char** argv) {
         records::SqliteRecord record(argv[2]);
         const auto game = coach::ReviewGameOf(record.GameEvents(std::atoll(argv[3])));
         if (!game) return 1;
-        QFile file(QStringLiteral(":/coach/coach.table"));
-        std::vector<uint8_t> bytes;
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray data = file.readAll();
-            bytes.assign(data.begin(), data.end());
-        }
-        std::string error;
-        const auto first = coach::Coach::FromTableBytes(bytes, &error);
-        const auto second = coach::Coach::FromTableBytes(bytes, &error);
+        const auto first = ui::ShippedCoach();
+        const auto second = ui::ShippedCoach();
         const auto review = coach::ReviewPlayedGame(*first, *game, nullptr, nullptr, second.get());
         std::printf("%s\n", ui::ReviewInWords(*review, game->columnCount).toStdString().c_str());
         return 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 
 #include "game/clock_random.h"
@@ -10,6 +9,7 @@
 #include "settings/settings.h"
 #include "ui/advice_runner.h"
 #include "ui/coach_situation.h"
+#include "ui/shipped_coach.h"
 
 namespace ui {
 
@@ -50,14 +50,8 @@ CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
 // never asks the coach never pays for them.
 AdviceRunner& CoachUi::runner() {
     if (runner_) return *runner_;
-    QFile file(QStringLiteral(":/coach/coach.table"));
-    std::vector<uint8_t> bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        bytes.assign(data.begin(), data.end());
-    }
     std::string error;
-    coach_ = coach::Coach::FromTableBytes(bytes, &error);
+    coach_ = ShippedCoach(&error);
     tableError_ = QString::fromStdString(error);
     runner_ = new AdviceRunner(*coach_, this);
     connect(runner_, &AdviceRunner::ready, this, &CoachUi::adviceReady);

@@ -1,6 +1,5 @@
 #include "ui/review_window.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,45 +15,16 @@
 #include "ui/accessibility.h"
 #include "ui/box_names.h"
 #include "ui/layout.h"
+#include "ui/read_only_table.h"
 #include "ui/review_text.h"
+#include "ui/shipped_coach.h"
 #include "ui/statistics_window.h"
 
 namespace ui {
 
 namespace {
 
-// The coach's own engine for the review, so a hint asked meanwhile does not
-// wait behind it.
-std::unique_ptr<coach::Coach> ReviewCoach() {
-    QFile file(QStringLiteral(":/coach/coach.table"));
-    std::vector<uint8_t> bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        bytes.assign(data.begin(), data.end());
-    }
-    std::string error;
-    return coach::Coach::FromTableBytes(bytes, &error);
-}
-
 int Scaled(int px) { return qRound(px * layout::ZoomPercent() / 100.0); }
-
-QTableWidget* NewTable(const QString& name, const QStringList& headings, QWidget* parent) {
-    auto* t = new QTableWidget(0, static_cast<int>(headings.size()), parent);
-    t->setObjectName(name);
-    t->setHorizontalHeaderLabels(headings);
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->setWordWrap(true);
-    return t;
-}
-
-void Cell(QTableWidget* t, int row, int col, const QString& text, bool right = false) {
-    auto* item = new QTableWidgetItem(text);
-    if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t->setItem(row, col, item);
-}
 
 }  // namespace
 
@@ -95,7 +65,7 @@ ReviewWindow::ReviewWindow(const records::GameSummary& summary, const coach::Rev
     resize(Scaled(760), Scaled(640));
 
     thread_ = std::thread([this] {
-        const auto coach = ReviewCoach();
+        const auto coach = ShippedCoach();
         auto result = coach::ReviewPlayedGame(
             *coach, game_,
             [this](int done, int total) {
@@ -229,16 +199,16 @@ void ReviewWindow::showReview() {
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("review_tabs"));
     auto* decisions =
-        NewTable(QStringLiteral("review_decisions"),
-                 {tr("Hand"), tr("Cards"), tr("Points lost"), tr("What happened")}, tabs);
+        NewReadOnlyTable(QStringLiteral("review_decisions"),
+                         {tr("Hand"), tr("Cards"), tr("Points lost"), tr("What happened")}, tabs);
     decisions->setAccessibleName(tr("Every decision"));
     decisions->setRowCount(static_cast<int>(r.decisions.size()));
     for (int i = 0; i < static_cast<int>(r.decisions.size()); ++i) {
         const coach::Decision& d = r.decisions[i];
-        Cell(decisions, i, 0, QString::number(d.turn), true);
-        Cell(decisions, i, 1, CardsInShort(d.hand));
-        Cell(decisions, i, 2, PointsInWords(d.loss, d.exact), true);
-        Cell(decisions, i, 3, DecisionInWords(d));
+        SetCell(decisions, i, 0, QString::number(d.turn), true);
+        SetCell(decisions, i, 1, CardsInShort(d.hand));
+        SetCell(decisions, i, 2, PointsInWords(d.loss, d.exact), true);
+        SetCell(decisions, i, 3, DecisionInWords(d));
     }
     decisions->resizeColumnsToContents();
     decisions->setColumnWidth(3, Scaled(360));
@@ -249,21 +219,21 @@ void ReviewWindow::showReview() {
     decisions->resizeRowsToContents();
     tabs->addTab(decisions, tr("Every decision"));
 
-    auto* sheets =
-        NewTable(QStringLiteral("review_sheets"), {tr("Box"), tr("You"), tr("The coach")}, tabs);
+    auto* sheets = NewReadOnlyTable(QStringLiteral("review_sheets"),
+                                    {tr("Box"), tr("You"), tr("The coach")}, tabs);
     sheets->setAccessibleName(tr("Your sheet beside the coach's"));
     sheets->setRowCount(boxes + 1);
     auto text = [](const coach::Sheet& s, int b) {
         return s.filled[b] ? QString::number(s.score[b]) : QString();
     };
     for (int b = 1; b <= boxes; ++b) {
-        Cell(sheets, b - 1, 0, BoxName(b));
-        Cell(sheets, b - 1, 1, text(r.playerSheet, b), true);
-        Cell(sheets, b - 1, 2, text(r.coachSheet, b), true);
+        SetCell(sheets, b - 1, 0, BoxName(b));
+        SetCell(sheets, b - 1, 1, text(r.playerSheet, b), true);
+        SetCell(sheets, b - 1, 2, text(r.coachSheet, b), true);
     }
-    Cell(sheets, boxes, 0, tr("GRAND TOTAL (with bonus)"));
-    Cell(sheets, boxes, 1, QString::number(r.playerSheet.GrandTotal()), true);
-    Cell(sheets, boxes, 2, QString::number(r.coachSheet.GrandTotal()), true);
+    SetCell(sheets, boxes, 0, tr("GRAND TOTAL (with bonus)"));
+    SetCell(sheets, boxes, 1, QString::number(r.playerSheet.GrandTotal()), true);
+    SetCell(sheets, boxes, 2, QString::number(r.coachSheet.GrandTotal()), true);
     sheets->resizeColumnsToContents();
     tabs->addTab(sheets, tr("Sheets"));
     column_->addWidget(tabs, 1);

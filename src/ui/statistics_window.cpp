@@ -33,6 +33,7 @@
 #include "ui/box_names.h"
 #include "ui/history_source.h"
 #include "ui/layout.h"
+#include "ui/read_only_table.h"
 
 namespace ui {
 
@@ -42,18 +43,6 @@ int Scaled(int px) { return qRound(px * layout::ZoomPercent() / 100.0); }
 
 QString Figure(double value) { return QString::number(value, 'f', 1); }
 QString Percent(double share) { return QString::number(100 * share, 'f', 1) + QLatin1Char('%'); }
-
-QTableWidget* NewTable(const QString& name, QWidget* parent) {
-    auto* t = new QTableWidget(parent);
-    t->setObjectName(name);
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
-    return t;
-}
 
 // Tall enough for every row, so a figure is never scrolled away.
 void FitHeight(QTableWidget* t) {
@@ -66,12 +55,6 @@ void FitHeight(QTableWidget* t) {
 QString Games(int count) {
     return count == 1 ? StatisticsWindow::tr("1 game")
                       : StatisticsWindow::tr("%1 games").arg(count);
-}
-
-void Cell(QTableWidget* t, int row, int col, const QString& text, bool right) {
-    auto* item = new QTableWidgetItem(text);
-    if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t->setItem(row, col, item);
 }
 
 QChartView* NewChartView(const QString& name, const QString& title, QWidget* parent) {
@@ -225,12 +208,12 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     figuresScroll->setWidgetResizable(true);
     auto* figuresPage = new QWidget(figuresScroll);
     auto* figuresColumn = new QVBoxLayout(figuresPage);
-    figures_ = NewTable(QStringLiteral("stats_figures"), figuresPage);
+    figures_ = NewReadOnlyTable(QStringLiteral("stats_figures"), {}, figuresPage);
     figures_->setAccessibleName(tr("Figures"));
     figures_->setColumnCount(2);
     figures_->setHorizontalHeaderLabels({tr("Figure"), tr("Value")});
     figuresColumn->addWidget(figures_);
-    rows_ = NewTable(QStringLiteral("stats_rows"), figuresPage);
+    rows_ = NewReadOnlyTable(QStringLiteral("stats_rows"), {}, figuresPage);
     rows_->setAccessibleName(tr("Rows"));
     figuresColumn->addWidget(rows_);
     figuresColumn->addStretch(1);
@@ -356,8 +339,8 @@ void StatisticsWindow::showFigures() {
     }
     figures_->setRowCount(static_cast<int>(names.size()));
     for (int i = 0; i < names.size(); ++i) {
-        Cell(figures_, i, 0, names[i], false);
-        Cell(figures_, i, 1, values[i], true);
+        SetCell(figures_, i, 0, names[i], false);
+        SetCell(figures_, i, 1, values[i], true);
     }
     figures_->resizeColumnsToContents();
     FitHeight(figures_);
@@ -368,11 +351,11 @@ void StatisticsWindow::showFigures() {
     rows_->setHorizontalHeaderLabels(headings);
     rows_->setRowCount(13);
     for (int r = 1; r <= 13; ++r) {
-        Cell(rows_, r - 1, 0, RowName(r), false);
+        SetCell(rows_, r - 1, 0, RowName(r), false);
         for (int c = 1; c <= n; ++c) {
             const records::BoxFigures& b = f.boxes[13 * (c - 1) + r];
-            Cell(rows_, r - 1, 2 * c - 1, any ? Figure(b.average) : QString(), true);
-            Cell(rows_, r - 1, 2 * c, any ? Percent(b.zeroRate) : QString(), true);
+            SetCell(rows_, r - 1, 2 * c - 1, any ? Figure(b.average) : QString(), true);
+            SetCell(rows_, r - 1, 2 * c, any ? Percent(b.zeroRate) : QString(), true);
         }
     }
     rows_->resizeColumnsToContents();
