@@ -231,6 +231,8 @@ StatisticsWindow::StatisticsWindow(HistorySource& history, platform::MessageBoxP
     recent_ = NewChartView(QStringLiteral("stats_recent"), tr("The last 100 games"), chartsPage);
     recentText_ = NewTextEquivalent(QStringLiteral("stats_recent_text"), chartsPage);
     rowChart_ = NewChartView(QStringLiteral("stats_row_chart"), tr("Rows"), chartsPage);
+    // Room for the row names written upwards.
+    rowChart_->setMinimumHeight(Scaled(360));
     rowText_ = NewTextEquivalent(QStringLiteral("stats_row_chart_text"), chartsPage);
     for (QWidget* w : {static_cast<QWidget*>(histogram_), static_cast<QWidget*>(histogramText_),
                        static_cast<QWidget*>(recent_), static_cast<QWidget*>(recentText_),
@@ -478,8 +480,8 @@ void StatisticsWindow::showFigures() {
         x->append(categories);
         auto* y = new QValueAxis;
         y->setLabelFormat(QStringLiteral("%d"));
-        y->setTitleText(n == 1 ? tr("Average score") : tr("Average score, as in column x1"));
-        x->setLabelsAngle(-45);
+        y->setTitleText(n == 1 ? tr("Points") : tr("Points, as in x1"));
+        x->setLabelsAngle(-90);
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
