@@ -147,6 +147,8 @@ std::string BigRecord() {
 void BM_OpenStatistics(benchmark::State& state) {
     App();
     const std::string path = BigRecord();
+    // Made once, at the first open after an upgrade; kept by SQLite from then on.
+    records::AddHistoryIndex(path);
     records::SqliteRecord record(path);
     ui::RecordHistory history(record, path);
     Quiet quiet;

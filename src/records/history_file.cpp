@@ -137,13 +137,13 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
     }
     // The boxes and the values from the few events that set them, read from
     // an index of those alone where there is one.
-    const Statement e =
-        Prepare(db.get(), (std::string("SELECT game, kind = '") + KindName(EventKind::kEntry) +
-                           "', kind = '" + KindName(EventKind::kUndo) +
-                           "', box, score, hand, vals FROM events " +
-                           (HasHistoryIndex(db.get()) ? "INDEXED BY events_history " : "") +
-                           "WHERE " + kHistoryKinds + " ORDER BY game, seq")
-                              .c_str());
+    const Statement e = Prepare(
+        db.get(), (std::string("SELECT game, CASE kind WHEN '") + KindName(EventKind::kEntry) +
+                   "' THEN 1 WHEN '" + KindName(EventKind::kUndo) +
+                   "' THEN 2 ELSE 0 END, box, score, vals FROM events " +
+                   (HasHistoryIndex(db.get()) ? "INDEXED BY events_history " : "") + "WHERE " +
+                   kHistoryKinds + " ORDER BY game, seq")
+                      .c_str());
     if (!e) return std::nullopt;
     size_t at = 0;
     std::vector<int> filled;
@@ -154,21 +154,22 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
         if (at != before) filled.clear();
         if (at == games.size() || games[at].id != id) continue;
         GameSummary& s = games[at];
-        const bool entry = sqlite3_column_int(e.get(), 1) != 0;
-        const bool undo = sqlite3_column_int(e.get(), 2) != 0;
-        const int box = sqlite3_column_int(e.get(), 3);
-        if (!entry && !undo) {  // start or values
-            s.values = Numbers(Text(e.get(), 6));
-        } else if (entry && box >= 1 && box <= kMaxBoxes) {
-            s.hands = std::max(s.hands, sqlite3_column_int(e.get(), 5));
-            s.boxes[box] = sqlite3_column_int(e.get(), 4);
+        const int kind = sqlite3_column_int(e.get(), 1);
+        const int box = sqlite3_column_int(e.get(), 2);
+        if (kind == 0) {  // start or values
+            s.values = Numbers(Text(e.get(), 4));
+        } else if (kind == 1 && box >= 1 && box <= kMaxBoxes) {
+            s.boxes[box] = sqlite3_column_int(e.get(), 3);
             filled.push_back(box);
-        } else if (undo && !filled.empty()) {
+        } else if (kind == 2 && !filled.empty()) {
             s.boxes[filled.back()].reset();
             filled.pop_back();
         }
     }
     for (GameSummary& s : games) {
+        // Each hand entered fills one box.
+        s.hands = static_cast<int>(std::count_if(s.boxes.begin(), s.boxes.end(),
+                                                 [](const auto& b) { return b.has_value(); }));
         if (s.state == GameState::kOpen) {
             int64_t total = 0;
             for (const auto& b : s.boxes) total += b.value_or(0);

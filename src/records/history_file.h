@@ -21,7 +21,7 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
 bool AddHistoryIndex(const std::string& path);
 
 // `hands` of each summary counts the hands entered (a hand dealt and not
-// entered is not among the events read).
+// yet entered is not counted).
 
 // Removes every ended game (finished or abandoned) and its events from the
 // record, in one transaction. Games still open stay: this or another copy
