@@ -375,6 +375,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
     // After "GAME OVER", the top ten and "Well Done", once the window shows them.
     if (history_ && !wasOver_ && over() && !demoRunning())
         QTimer::singleShot(0, history_, [this] {
+            history_->recordChanged();
             if (auto last = history_->lastEnded()) history_->offerReview(*last);
         });
 }
