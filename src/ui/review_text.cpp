@@ -14,18 +14,28 @@ namespace ui {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ui::Review", text); }
-
 QString RankPlural(int rank) {
-    static const char* const kPlurals[] = {"",      "aces",  "twos",   "threes", "fours",
-                                           "fives", "sixes", "sevens", "eights", "nines",
-                                           "tens",  "jacks", "queens", "kings"};
-    return Tr(kPlurals[rank]);
+    static const char* const kPlurals[] = {"",
+                                           QT_TRANSLATE_NOOP("ui::Review", "aces"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "twos"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "threes"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "fours"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "fives"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "sixes"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "sevens"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "eights"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "nines"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "tens"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "jacks"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "queens"),
+                                           QT_TRANSLATE_NOOP("ui::Review", "kings")};
+    return QCoreApplication::translate("ui::Review", kPlurals[rank]);
 }
 
 QString Worth(double points, bool exact) {
     const QString n = QString::number(points, 'f', 1);
-    return exact ? Tr("%1 points").arg(n) : Tr("about %1 points").arg(n);
+    return exact ? QCoreApplication::translate("ui::Review", "%1 points").arg(n)
+                 : QCoreApplication::translate("ui::Review", "about %1 points").arg(n);
 }
 
 }  // namespace
@@ -38,53 +48,70 @@ QString CardsInShort(const std::array<int, 5>& hand) {
 
 QString KeptInWords(const std::array<int, 5>& hand, int keep) {
     keep &= 31;
-    if (keep == 0) return Tr("nothing");
-    if (keep == 31) return Tr("all five cards");
+    if (keep == 0) return QCoreApplication::translate("ui::Review", "nothing");
+    if (keep == 31) return QCoreApplication::translate("ui::Review", "all five cards");
     std::vector<int> kept;
     for (int i = 0; i < 5; ++i)
         if (keep >> i & 1) kept.push_back(hand[i]);
-    if (kept.size() == 1) return Tr("the %1 alone").arg(accessibility::CardName(kept.front()));
+    if (kept.size() == 1)
+        return QCoreApplication::translate("ui::Review", "the %1 alone")
+            .arg(accessibility::CardName(kept.front()));
     bool sameRank = true;
     for (int c : kept) sameRank = sameRank && game::RankOf(c) == game::RankOf(kept.front());
     const QString plural = RankPlural(game::RankOf(kept.front()));
-    if (sameRank && kept.size() == 2) return Tr("the pair of %1").arg(plural);
-    if (sameRank && kept.size() == 3) return Tr("three %1").arg(plural);
-    if (sameRank && kept.size() == 4) return Tr("four %1").arg(plural);
+    if (sameRank && kept.size() == 2)
+        return QCoreApplication::translate("ui::Review", "the pair of %1").arg(plural);
+    if (sameRank && kept.size() == 3)
+        return QCoreApplication::translate("ui::Review", "three %1").arg(plural);
+    if (sameRank && kept.size() == 4)
+        return QCoreApplication::translate("ui::Review", "four %1").arg(plural);
     QStringList names;
     for (int c : kept) names << accessibility::CardName(c);
     const QString last = names.takeLast();
-    return Tr("the %1 and the %2").arg(names.join(Tr(", the ")), last);
+    return QCoreApplication::translate("ui::Review", "the %1 and the %2")
+        .arg(names.join(QCoreApplication::translate("ui::Review", ", the ")), last);
 }
 
 QString PointsInWords(double points, bool exact) {
     // No loss is no loss, estimated or not.
     if (points <= 0) return QStringLiteral("0");
     const QString n = QString::number(points, 'f', 1);
-    return exact ? n : Tr("about %1").arg(n);
+    return exact ? n : QCoreApplication::translate("ui::Review", "about %1").arg(n);
 }
 
 QString DecisionInWords(const coach::Decision& d) {
     if (d.kind == coach::DecisionKind::kEntry) {
-        const QString played = Tr("You entered the hand in %1 for %2 points")
-                                   .arg(BoxName(d.playerBox))
-                                   .arg(d.playerScore);
-        if (d.loss <= 0) return played + Tr("; the coach would have done the same.");
-        return played + Tr("; %1 (%2 points) was worth %3 more on average.")
+        const QString played =
+            QCoreApplication::translate("ui::Review", "You entered the hand in %1 for %2 points")
+                .arg(BoxName(d.playerBox))
+                .arg(d.playerScore);
+        if (d.loss <= 0)
+            return played + QCoreApplication::translate("ui::Review",
+                                                        "; the coach would have done the same.");
+        return played + QCoreApplication::translate(
+                            "ui::Review", "; %1 (%2 points) was worth %3 more on average.")
                             .arg(BoxName(d.coachBox))
                             .arg(d.coachScore)
                             .arg(Worth(d.loss, d.exact));
     }
     const QString draws =
-        d.drawsLeft == 1 ? Tr("1 draw left") : Tr("%1 draws left").arg(d.drawsLeft);
+        d.drawsLeft == 1
+            ? QCoreApplication::translate("ui::Review", "1 draw left")
+            : QCoreApplication::translate("ui::Review", "%1 draws left").arg(d.drawsLeft);
     const QString played =
         d.playerKeep == 31
-            ? Tr("With %1 you stopped drawing").arg(draws)
-            : Tr("With %1 you kept %2").arg(draws, KeptInWords(d.hand, d.playerKeep));
-    if (d.loss <= 0) return played + Tr("; the coach would have done the same.");
+            ? QCoreApplication::translate("ui::Review", "With %1 you stopped drawing").arg(draws)
+            : QCoreApplication::translate("ui::Review", "With %1 you kept %2")
+                  .arg(draws, KeptInWords(d.hand, d.playerKeep));
+    if (d.loss <= 0)
+        return played +
+               QCoreApplication::translate("ui::Review", "; the coach would have done the same.");
     const QString better = d.coachKeep == 31
-                               ? Tr("stopping there")
-                               : Tr("keeping %1").arg(KeptInWords(d.hand, d.coachKeep));
-    return played + Tr("; %1 was worth %2 more on average.").arg(better, Worth(d.loss, d.exact));
+                               ? QCoreApplication::translate("ui::Review", "stopping there")
+                               : QCoreApplication::translate("ui::Review", "keeping %1")
+                                     .arg(KeptInWords(d.hand, d.coachKeep));
+    return played + QCoreApplication::translate("ui::Review", "; %1 was worth %2 more on average.")
+                        .arg(better, Worth(d.loss, d.exact));
 }
 
 QString ReviewInWords(const coach::Review& r, int columnCount) {
@@ -92,30 +119,36 @@ QString ReviewInWords(const coach::Review& r, int columnCount) {
     const int boxes = 13 * columnCount;
     const int played = static_cast<int>(std::count(r.playerSheet.filled.begin() + 1,
                                                    r.playerSheet.filled.begin() + 1 + boxes, true));
-    lines << Tr("Your total: %1 (%2 of %3 boxes filled). The coach's total on the same deals: %4 "
-                "(%5 hands).")
+    lines << QCoreApplication::translate(
+                 "ui::Review",
+                 "Your total: %1 (%2 of %3 boxes filled). The coach's total on the same deals: %4 "
+                 "(%5 hands).")
                  .arg(r.playerSheet.GrandTotal())
                  .arg(played)
                  .arg(boxes)
                  .arg(r.coachSheet.GrandTotal())
                  .arg(r.coachHands);
-    lines << Tr("Expected points lost: %1 over %2 decisions, %3 a decision.")
+    lines << QCoreApplication::translate(
+                 "ui::Review", "Expected points lost: %1 over %2 decisions, %3 a decision.")
                  .arg(PointsInWords(r.totalLoss, r.exact))
                  .arg(r.decisions.size())
                  .arg(PointsInWords(r.averageLoss, r.exact));
     if (r.biggest.empty()) {
-        lines << Tr("Every choice was the coach's own.");
+        lines << QCoreApplication::translate("ui::Review", "Every choice was the coach's own.");
     } else {
-        lines << Tr("The biggest losses:");
+        lines << QCoreApplication::translate("ui::Review", "The biggest losses:");
         for (int i : r.biggest) {
             const coach::Decision& d = r.decisions[i];
-            lines
-                << Tr("Hand %1 (%2): %3").arg(d.turn).arg(CardsInShort(d.hand), DecisionInWords(d));
+            lines << QCoreApplication::translate("ui::Review", "Hand %1 (%2): %3")
+                         .arg(d.turn)
+                         .arg(CardsInShort(d.hand), DecisionInWords(d));
         }
     }
-    lines << Tr("Every decision:");
+    lines << QCoreApplication::translate("ui::Review", "Every decision:");
     for (const coach::Decision& d : r.decisions)
-        lines << Tr("Hand %1 (%2): %3").arg(d.turn).arg(CardsInShort(d.hand), DecisionInWords(d));
+        lines << QCoreApplication::translate("ui::Review", "Hand %1 (%2): %3")
+                     .arg(d.turn)
+                     .arg(CardsInShort(d.hand), DecisionInWords(d));
     return lines.join(QLatin1Char('\n'));
 }
 

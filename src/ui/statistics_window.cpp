@@ -156,8 +156,14 @@ class GameListModel : public QAbstractTableModel {
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kHeadings[] = {"Date",        "Player",   "Columns", "Total",
-                                                "Game number", "Assisted", "End"};
+        static const char* const kHeadings[] = {
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "Date"),
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "Player"),
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "Columns"),
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "Total"),
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "Game number"),
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "Assisted"),
+            QT_TRANSLATE_NOOP("ui::StatisticsWindow", "End")};
         return StatisticsWindow::tr(kHeadings[section]);
     }
 
