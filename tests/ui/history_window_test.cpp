@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -172,6 +173,37 @@ TEST_F(HistoryWindowTest, ResetAsksFirstAndEmptiesOnlyTheRecord) {
     EXPECT_EQ(Cell(Find<QTableWidget>(*stats, QStringLiteral("stats_figures")), 0, 1),
               QStringLiteral("0"));
     EXPECT_EQ(folder->dir.Read("hi1.dat"), highScores);
+}
+
+TEST_F(HistoryWindowTest, ExportWritesTheListNewestFirstWhereThePlayerSays) {
+    ui::MemoryHistory history;
+    history.games = {Game(1, 1, 300), Game(2, 2, 600)};
+    Open(history);
+    ui::StatisticsWindow* stats = OpenStatistics();
+    ASSERT_NE(stats, nullptr);
+    std::string target = folder->dir.file("games.csv");
+    int dialogs_shown = 0;
+    dialogs.setHook([&](QDialog& dialog) {
+        ++dialogs_shown;
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        // Qt's own dialog: the name chosen, then its accept (the Save button's slot).
+        files->selectFile(QString::fromStdString(target));
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    auto* exportButton = Find<QPushButton>(*stats, QStringLiteral("stats_export"));
+    Click(exportButton);
+    EXPECT_EQ(dialogs_shown, 1);
+    EXPECT_EQ(folder->dir.Read("games.csv"),
+              records::GameListCsv({history.games[1], history.games[0]}));
+    EXPECT_TRUE(messages.calls.empty());
+
+    // A folder that is not there: a message, and nothing else happens.
+    target = folder->dir.file("no such folder/games.csv");
+    Click(exportButton);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0].title, "Export CSV");
+    EXPECT_EQ(messages.calls[0].style, platform::kStyleExclamation);
 }
 
 // A game played to its end through the window: the classic end comes first,
