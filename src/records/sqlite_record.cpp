@@ -462,6 +462,11 @@ struct SqliteRecord::Impl {
         if (rc != SQLITE_OK) return rc;
         Exec("PRAGMA synchronous=NORMAL");
         Exec("PRAGMA foreign_keys=ON");
+        // The journal is folded into the file when a game ends (below), not
+        // in the middle of a hand, where its disk flushes would be a pause at
+        // a click; the limit only guards a game that never ends.
+        Exec("PRAGMA wal_autocheckpoint=20000");
+        Exec("PRAGMA journal_size_limit=4194304");
         // A damaged file often opens; it shows when its pages are read.
         Statement check(db, "PRAGMA quick_check(1)");
         rc = check.Step();
@@ -629,7 +634,11 @@ struct SqliteRecord::Impl {
         } else {
             pending.clear();
         }
-        if (ending) Exec("PRAGMA synchronous=NORMAL");
+        if (ending) {
+            Exec("PRAGMA synchronous=NORMAL");
+            if (rc == SQLITE_OK)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         return rc;
     }
 
