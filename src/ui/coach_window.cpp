@@ -17,6 +17,7 @@
 #include "ui/box_names.h"
 #include "ui/coach_ui.h"
 #include "ui/layout.h"
+#include "ui/window_support.h"
 
 namespace ui {
 
@@ -179,6 +180,7 @@ void CoachWindow::keyPressEvent(QKeyEvent* event) {
 
 void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!WindowsCanBePlaced()) return;
     const std::string left =
         settings::ReadTextSetting(settings::kConfiguration, kLeftKey, "", settings_);
     const std::string top =
@@ -207,7 +209,7 @@ void CoachWindow::showEvent(QShowEvent* event) {
 
 void CoachWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (placing_ || !isVisible()) return;
+    if (placing_ || !isVisible() || !WindowsCanBePlaced()) return;
     save_->start(300);
 }
 
