@@ -325,7 +325,17 @@ int Copies(const std::string& dir, int rounds) {
         for (int c = 0; c < 2; ++c) {
             children[c] = fork();
             if (children[c] == 0) {
+                // Both copies run at once: each starts and ends while the other runs
+                // (a copy that has quit leaves its game to the next start, rightly).
+                auto meet = [&](const char* what) {
+                    std::FILE* f = std::fopen((dir + "/" + what + std::to_string(c)).c_str(), "w");
+                    if (f) std::fclose(f);
+                    const std::string other = dir + "/" + what + std::to_string(1 - c);
+                    for (int i = 0; i < 20000 && !fs::exists(other); ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                };
                 Player p(path, 5000 + static_cast<uint64_t>(round) * 2 + static_cast<uint64_t>(c));
+                meet("started");
                 for (int m = 0; m < moves; ++m) Move(*p.game, p.moves);
                 // What this copy's own game holds, to be found again in the file.
                 const int64_t id = p.record.CurrentGame();
@@ -335,10 +345,15 @@ int Copies(const std::string& dir, int rounds) {
                 std::fprintf(out, "%lld %d\n%s\n", static_cast<long long>(id), p.ports.complaints,
                              mine.c_str());
                 std::fclose(out);
+                meet("done");
                 _exit(0);
             }
         }
         for (pid_t child : children) waitpid(child, nullptr, 0);
+        for (const char* what : {"started0", "started1", "done0", "done1"}) {
+            std::error_code ec;
+            fs::remove(dir + "/" + what, ec);
+        }
         // Each copy's open game, resumed in turn, shows what that copy left.
         std::vector<std::string> wanted;
         for (int c = 0; c < 2; ++c) {
@@ -355,7 +370,11 @@ int Copies(const std::string& dir, int rounds) {
             std::fclose(in);
             std::string d = line;
             if (!d.empty() && d.back() == '\n') d.pop_back();
-            if (complaints != 0) ++bad;
+            if (complaints != 0) {
+                ++bad;
+                std::printf("round %d: copy %d was told %d times that the record failed\n", round,
+                            c, complaints);
+            }
             if (d != "fresh") wanted.push_back(d);
         }
         {
@@ -374,6 +393,16 @@ int Copies(const std::string& dir, int rounds) {
                             round);
                 for (const auto& w : wanted) std::printf("  left    %s\n", w.c_str());
                 for (const auto& g : got) std::printf("  resumed %s\n", g.c_str());
+                for (const auto& g : a.record.Games()) {
+                    if (g.state != records::GameState::kOpen) continue;
+                    std::printf(
+                        "  open game %lld: n%u, %zu events, a has %d, b has %d, a failed at %d, b "
+                        "at %d\n",
+                        static_cast<long long>(g.id), g.gameNumber,
+                        a.record.GameEvents(g.id).size(), a.record.CurrentGame() == g.id,
+                        b.record.CurrentGame() == g.id, a.game->replayFailedAt(),
+                        b.game->replayFailedAt());
+                }
             }
             for (const auto& s : a.record.Games()) total += s.hands;
         }
