@@ -11,20 +11,35 @@ namespace {
 
 constexpr char kTitle[] = "Fivelet";
 
-// Lays out a deck exactly as the record holds it.
+// Lays out a deck as the record holds it: the cards a hand can reach, then
+// the others (which no draw reaches) in order.
 class RecordedOrder : public DeckOrder {
   public:
     explicit RecordedOrder(const std::vector<int>& deck) : deck_(deck) {}
     void Arrange(DeckCards& cards) override {
-        for (int m = 1; m <= kDeckSize; ++m) cards[m] = deck_[m - 1];
+        std::array<bool, kDeckSize + 1> used{};
+        int m = 1;
+        for (int c : deck_) {
+            cards[m++] = c;
+            used[c] = true;
+        }
+        for (int c = 1; c <= kDeckSize; ++c) {
+            if (!used[c]) cards[m++] = c;
+        }
     }
 
   private:
     const std::vector<int>& deck_;
 };
 
-bool IsWholeDeck(const std::vector<int>& deck) {
-    if (deck.size() != static_cast<size_t>(kDeckSize)) return false;
+// How many cards a hand can reach: the deal and every draw allowed.
+size_t ReachableCards(const settings::ValueTable& values) {
+    const int64_t reach = kHandSize * (1 + std::max<int64_t>(0, values[settings::kDraws]));
+    return static_cast<size_t>(std::min<int64_t>(kDeckSize, reach));
+}
+
+bool IsDeckStart(const std::vector<int>& deck, size_t needed) {
+    if (deck.size() < needed || deck.size() > static_cast<size_t>(kDeckSize)) return false;
     std::array<bool, kDeckSize + 1> seen{};
     for (int c : deck) {
         if (c < 1 || c > kDeckSize || seen[c]) return false;
@@ -91,7 +106,9 @@ void Game::RecordDeal() {
     records::Event e;
     e.kind = records::EventKind::kDeal;
     e.hand = sheet_.filledCount() + 1;
-    e.deck.assign(deck_.cards().begin() + 1, deck_.cards().end());
+    // The cards this hand can reach are all a replay needs.
+    e.deck.assign(deck_.cards().begin() + 1,
+                  deck_.cards().begin() + 1 + static_cast<long>(ReachableCards(valueTable_)));
     Record(e);
 }
 
@@ -261,7 +278,7 @@ bool Game::Replay(const std::vector<records::Event>& events) {
                 if (ok) applyValues(e.values);
                 break;
             case EventKind::kDeal: {
-                ok = dealPhase_ == 2 && IsWholeDeck(e.deck);
+                ok = dealPhase_ == 2 && IsDeckStart(e.deck, ReachableCards(valueTable_));
                 if (!ok) break;
                 deck_.Reset();
                 RecordedOrder recorded(e.deck);

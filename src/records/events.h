@@ -61,7 +61,9 @@ struct Event {
 
     // kDeal, kDraw, kEntry: which hand of the game (1 for the first deal).
     int hand = 0;
-    // kDeal: the card numbers (1..52) at deck positions 1..52, in that order.
+    // kDeal: the card numbers (1..52) at deck positions 1, 2, ... as far as
+    // the hand can reach them (5 + 5 x the draws limit, at most 52); no
+    // draw reaches the others.
     std::vector<int> deck{};
 
     // kTurn: the position turned and whether it is face up now.

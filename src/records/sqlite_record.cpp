@@ -33,10 +33,10 @@ constexpr const char* kMigrations[] = {
     " player TEXT NOT NULL,"
     " columns INTEGER NOT NULL,"
     " game_number INTEGER NOT NULL,"
-    " replay INTEGER NOT NULL,"
+    " replay INTEGER NOT NULL,"             // 1: a number asked for
     " state TEXT NOT NULL DEFAULT 'open',"  // open, finished, abandoned
     " assisted INTEGER NOT NULL DEFAULT 0,"
-    " ended INTEGER,"
+    " ended INTEGER,"  // ms since 1970, UTC
     " total INTEGER,"
     " bonus TEXT,"  // per column, "b1,b2,b3"
     " high_score_row INTEGER,"
@@ -46,17 +46,17 @@ constexpr const char* kMigrations[] = {
     "CREATE TABLE events("
     " game INTEGER NOT NULL REFERENCES games(id),"
     " seq INTEGER NOT NULL,"
-    " at INTEGER NOT NULL,"  // ms since 1970, UTC
-    " kind TEXT NOT NULL,"
+    " ms INTEGER NOT NULL,"  // ms after the game's start
+    " kind TEXT NOT NULL,"   // start, values, deal, draw, entry, hint, coach, demo, undo, end
     " hand INTEGER,"
     " draw INTEGER,"
     " box INTEGER,"
-    " score INTEGER,"
-    " deck BLOB,"       // deal: 52 bytes, the card at each position
-    " positions TEXT,"  // draw: "2,4"
+    " score INTEGER,"   // entry: the box's score; end: the grand total
+    " deck BLOB,"       // deal: the card (1..52) at each position, one byte each
+    " positions TEXT,"  // draw: turned down, "2,4"; entry: face down
     " cards TEXT,"      // draw: the cards that came, "17,33"
     " vals TEXT,"       // start, values: the 23 values
-    " questions TEXT,"  // entry: JSON [{"q":text,"a":"yes"|"no"}]
+    " questions TEXT,"  // entry: "z+,d2+" (see DecodeQuestions), or JSON
     " PRIMARY KEY(game, seq)"
     ") WITHOUT ROWID;",
 };
@@ -137,6 +137,63 @@ std::string QuestionsJson(const std::vector<Question>& questions) {
                (questions[i].yes ? "yes" : "no") + "\"}";
     }
     return out + "]";
+}
+
+// The game's own questions as short codes ("z+" for "zero this box?" answered
+// Yes, "d3+" for "3 draws remaining"), which keeps a thousand games' record
+// small; any other text is kept whole, as JSON.
+const char kZeroQuestion[] = "Do you wish to\nzero this box?";
+
+std::string DrawsQuestion(int left) {
+    return left > 1 ? " " + std::to_string(left) + " draws remaining\n Are you sure?"
+                    : "1 draw remaining\nAre you sure?";
+}
+
+std::string QuestionCode(const std::string& text) {
+    if (text == kZeroQuestion) return "z";
+    const size_t from = !text.empty() && text[0] == ' ' ? 1 : 0;
+    const size_t space = text.find(" draw");
+    if (space == std::string::npos || space <= from || space - from > 9) return {};
+    const std::string digits = text.substr(from, space - from);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return {};
+    const int left = std::stoi(digits);
+    return DrawsQuestion(left) == text ? "d" + std::to_string(left) : std::string();
+}
+
+std::string QuestionsJson(const std::vector<Question>& questions);
+
+std::string EncodeQuestions(const std::vector<Question>& questions) {
+    std::string out;
+    for (const Question& q : questions) {
+        const std::string code = QuestionCode(q.text);
+        if (code.empty()) return QuestionsJson(questions);
+        if (!out.empty()) out += ',';
+        out += code + (q.yes ? "+" : "-");
+    }
+    return out;
+}
+
+std::vector<Question> QuestionsFromJson(const std::string& json);
+
+std::vector<Question> DecodeQuestions(const std::string& text) {
+    if (!text.empty() && text[0] == '[') return QuestionsFromJson(text);
+    std::vector<Question> out;
+    std::istringstream in(text);
+    for (std::string code; std::getline(in, code, ',');) {
+        if (code.size() < 2) continue;
+        Question q;
+        q.yes = code.back() == '+';
+        code.pop_back();
+        if (code == "z") {
+            q.text = kZeroQuestion;
+        } else if (code[0] == 'd') {
+            q.text = DrawsQuestion(std::atoi(code.c_str() + 1));
+        } else {
+            continue;
+        }
+        out.push_back(std::move(q));
+    }
+    return out;
 }
 
 // Reads back what QuestionsJson wrote (and tolerates what it did not).
@@ -253,6 +310,7 @@ struct SqliteRecord::Impl {
     bool recording = true;       // the last write reached the file
     bool told = false;           // the player was told that it did not
     std::string movedAside;      // a damaged file moved aside, to be told once
+    int64_t currentStart = 0;    // its start, ms since 1970
     int64_t current = 0;         // this copy's game in the file
     bool haveGame = false;       // a game begun, whether or not yet in the file
     std::vector<Event> pending;  // this game's events not yet in the file, in order
@@ -404,6 +462,11 @@ struct SqliteRecord::Impl {
         if (rc != SQLITE_OK) return rc;
         Exec("PRAGMA synchronous=NORMAL");
         Exec("PRAGMA foreign_keys=ON");
+        // The journal is folded into the file when a game ends (below), not
+        // in the middle of a hand, where its disk flushes would be a pause at
+        // a click; the limit only guards a game that never ends.
+        Exec("PRAGMA wal_autocheckpoint=20000");
+        Exec("PRAGMA journal_size_limit=4194304");
         // A damaged file often opens; it shows when its pages are read.
         Statement check(db, "PRAGMA quick_check(1)");
         rc = check.Step();
@@ -465,6 +528,7 @@ struct SqliteRecord::Impl {
             const int64_t id = sqlite3_last_insert_rowid(db);
             Release(current);
             current = id;
+            currentStart = at;
             Claim(id);
         }
         if (current == 0) return SQLITE_OK;
@@ -477,11 +541,13 @@ struct SqliteRecord::Impl {
             return s.Step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
         }
         Statement s(db,
-                    "INSERT INTO events(game, seq, at, kind, hand, draw, box, score, deck, "
+                    "INSERT INTO events(game, seq, ms, kind, hand, draw, box, score, deck, "
                     "positions, cards, vals, questions) VALUES(?1, "
                     "(SELECT coalesce(max(seq), 0) + 1 FROM events WHERE game = ?1), "
                     "?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-        s.Bind(1, current).Bind(2, at).Bind(3, std::string(KindName(e.kind)));
+        s.Bind(1, current)
+            .Bind(2, std::max<int64_t>(0, at - currentStart))
+            .Bind(3, std::string(KindName(e.kind)));
         for (int i = 4; i <= 12; ++i) s.BindNull(i);
         switch (e.kind) {
             case EventKind::kStart:
@@ -504,7 +570,7 @@ struct SqliteRecord::Impl {
                     .Bind(6, e.box)
                     .Bind(7, e.score)
                     .Bind(9, JoinNumbers(e.positions))
-                    .Bind(12, QuestionsJson(e.questions));
+                    .Bind(12, EncodeQuestions(e.questions));
                 break;
             case EventKind::kUndo:
                 s.Bind(6, e.box);
@@ -552,7 +618,7 @@ struct SqliteRecord::Impl {
         // The end of a game is kept through a power cut too.
         if (ending) Exec("PRAGMA synchronous=FULL");
         int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        const int64_t before = current;
+        const int64_t before = current, startBefore = currentStart;
         if (rc == SQLITE_OK) {
             for (const Event& e : pending) {
                 rc = WriteOne(e);
@@ -564,10 +630,15 @@ struct SqliteRecord::Impl {
             Exec("ROLLBACK");
             if (current != before) Release(current);
             current = before;
+            currentStart = startBefore;
         } else {
             pending.clear();
         }
-        if (ending) Exec("PRAGMA synchronous=NORMAL");
+        if (ending) {
+            Exec("PRAGMA synchronous=NORMAL");
+            if (rc == SQLITE_OK)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         return rc;
     }
 
@@ -678,6 +749,7 @@ std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
             continue;
         }
         impl_->current = id;
+        impl_->currentStart = events.front().time.empty() ? 0 : MsFromIso(events.front().time);
         impl_->haveGame = true;
         impl_->pending.clear();
         return events;
@@ -710,12 +782,13 @@ std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
     if (!impl_->db) return out;
     Event start;
     std::string state, bonus, turns;
+    int64_t started = 0;
     int highScoreRow = 0;
     bool assisted = false;
     {
         Statement s(impl_->db,
                     "SELECT player, columns, game_number, replay, state, assisted, bonus, "
-                    "coalesce(high_score_row, 0), turns FROM games WHERE id = ?");
+                    "coalesce(high_score_row, 0), turns, started FROM games WHERE id = ?");
         s.Bind(1, id);
         if (s.Step() != SQLITE_ROW) return out;
         start.player = s.Text(0);
@@ -727,9 +800,10 @@ std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
         bonus = s.Text(6);
         highScoreRow = static_cast<int>(s.Int(7));
         turns = s.Text(8);
+        started = s.Int(9);
     }
     Statement s(impl_->db,
-                "SELECT at, kind, hand, draw, box, score, deck, positions, cards, vals, questions "
+                "SELECT ms, kind, hand, draw, box, score, deck, positions, cards, vals, questions "
                 "FROM events WHERE game = ? ORDER BY seq");
     s.Bind(1, id);
     while (s.Step() == SQLITE_ROW) {
@@ -737,7 +811,7 @@ std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
         if (!kind) continue;  // written by a newer version
         Event e = *kind == EventKind::kStart ? start : Event{};
         e.kind = *kind;
-        e.time = IsoTime(s.Int(0));
+        e.time = IsoTime(started + s.Int(0));
         e.hand = static_cast<int>(s.Int(2));
         e.draw = static_cast<int>(s.Int(3));
         e.box = static_cast<int>(s.Int(4));
@@ -758,7 +832,7 @@ std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
             case EventKind::kEntry:
                 e.score = static_cast<int32_t>(s.Int(5));
                 e.positions = SplitNumbers<int>(s.Text(7));
-                e.questions = QuestionsFromJson(s.Text(10));
+                e.questions = DecodeQuestions(s.Text(10));
                 break;
             case EventKind::kEnd: {
                 e.total = static_cast<int32_t>(s.Int(5));

@@ -190,6 +190,7 @@ TEST_F(RecordedGameTest, DealsDrawsAndEntriesAreRecordedAsTheyHappen) {
     EXPECT_EQ(start.values[22], 3) << "the draws limit";
     const auto& deal = events()[1];
     EXPECT_EQ(deal.hand, 1);
+    EXPECT_EQ(deal.deck.size(), 20u) << "the cards a hand can reach with three draws";
     EXPECT_EQ(std::vector<int>(deal.deck.begin(), deal.deck.begin() + 7),
               Cards("AS KS QS JS 9H 2C 3C"));
     const auto& draw = events()[events().size() - 2];

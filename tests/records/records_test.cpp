@@ -68,14 +68,17 @@ std::vector<Event> AGame(const std::string& player) {
                  .box = 17,
                  .score = 0,
                  .questions = {{"Do you wish to\nzero this box?", true},
-                               {" 2 draws \"remaining\"\\ \n Are you sure?", true}}});
+                               {" 2 draws remaining\n Are you sure?", true}}});
     g.push_back({.kind = EventKind::kHint, .time = "2027-01-02T10:00:04.000Z"});
     g.push_back({.kind = EventKind::kUndo, .time = "2027-01-02T10:00:05.000Z", .box = 17});
     g.push_back({.kind = EventKind::kEntry,
                  .time = "2027-01-02T10:00:06.000Z",
                  .hand = 1,
                  .box = 3,
-                 .score = 36});
+                 .score = 36,
+                 // Kept as the code for the game's own texts, whole for any other.
+                 .questions = {{"1 draw remaining\nAre you sure?", false},
+                               {" 2 draws \"remaining\"\\ \n Are you sure?", true}}});
     return g;
 }
 

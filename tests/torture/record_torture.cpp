@@ -1,6 +1,6 @@
 // The record of games under kill -9, and two copies sharing it.
 //
-//   record_torture [--kills N] [--dir FOLDER] [--seed S] [kills|copies|all]
+//   record_torture [--kills N] [--dir FOLDER] [--seed S] [kills|copies|places|all]
 //
 // kills: a child plays scripted games against the record and is killed with
 // SIGKILL at a random moment, N times. After each kill the record is checked
@@ -13,12 +13,16 @@
 //
 // copies: two children play their own games on one file at the same time;
 // every event of each must be in its own game, in order, none lost.
+//
+// places: a full disk and a read-only folder.
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -321,7 +325,17 @@ int Copies(const std::string& dir, int rounds) {
         for (int c = 0; c < 2; ++c) {
             children[c] = fork();
             if (children[c] == 0) {
+                // Both copies run at once: each starts and ends while the other runs
+                // (a copy that has quit leaves its game to the next start, rightly).
+                auto meet = [&](const char* what) {
+                    std::FILE* f = std::fopen((dir + "/" + what + std::to_string(c)).c_str(), "w");
+                    if (f) std::fclose(f);
+                    const std::string other = dir + "/" + what + std::to_string(1 - c);
+                    for (int i = 0; i < 20000 && !fs::exists(other); ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                };
                 Player p(path, 5000 + static_cast<uint64_t>(round) * 2 + static_cast<uint64_t>(c));
+                meet("started");
                 for (int m = 0; m < moves; ++m) Move(*p.game, p.moves);
                 // What this copy's own game holds, to be found again in the file.
                 const int64_t id = p.record.CurrentGame();
@@ -331,10 +345,15 @@ int Copies(const std::string& dir, int rounds) {
                 std::fprintf(out, "%lld %d\n%s\n", static_cast<long long>(id), p.ports.complaints,
                              mine.c_str());
                 std::fclose(out);
+                meet("done");
                 _exit(0);
             }
         }
         for (pid_t child : children) waitpid(child, nullptr, 0);
+        for (const char* what : {"started0", "started1", "done0", "done1"}) {
+            std::error_code ec;
+            fs::remove(dir + "/" + what, ec);
+        }
         // Each copy's open game, resumed in turn, shows what that copy left.
         std::vector<std::string> wanted;
         for (int c = 0; c < 2; ++c) {
@@ -351,7 +370,11 @@ int Copies(const std::string& dir, int rounds) {
             std::fclose(in);
             std::string d = line;
             if (!d.empty() && d.back() == '\n') d.pop_back();
-            if (complaints != 0) ++bad;
+            if (complaints != 0) {
+                ++bad;
+                std::printf("round %d: copy %d was told %d times that the record failed\n", round,
+                            c, complaints);
+            }
             if (d != "fresh") wanted.push_back(d);
         }
         {
@@ -370,6 +393,16 @@ int Copies(const std::string& dir, int rounds) {
                             round);
                 for (const auto& w : wanted) std::printf("  left    %s\n", w.c_str());
                 for (const auto& g : got) std::printf("  resumed %s\n", g.c_str());
+                for (const auto& g : a.record.Games()) {
+                    if (g.state != records::GameState::kOpen) continue;
+                    std::printf(
+                        "  open game %lld: n%u, %zu events, a has %d, b has %d, a failed at %d, b "
+                        "at %d\n",
+                        static_cast<long long>(g.id), g.gameNumber,
+                        a.record.GameEvents(g.id).size(), a.record.CurrentGame() == g.id,
+                        b.record.CurrentGame() == g.id, a.game->replayFailedAt(),
+                        b.game->replayFailedAt());
+                }
             }
             for (const auto& s : a.record.Games()) total += s.hands;
         }
@@ -383,6 +416,69 @@ int Copies(const std::string& dir, int rounds) {
     std::printf("two copies: %d rounds of %d moves each, %d games not as left; %s\n", rounds, moves,
                 bad, IntegrityOk(path) ? "integrity ok" : "integrity FAILED");
     return bad == 0 && IntegrityOk(path) ? 0 : 1;
+}
+
+// A full disk and a read-only folder (small tmpfs mounts; needs root): one
+// message, play goes on, and once the folder can be written again the record
+// holds every event of the game, none lost.
+int Places(const std::string& base) {
+    int failures = 0;
+    for (const std::string kind : {"full", "read-only"}) {
+        const std::string dir = base + "/" + (kind == "full" ? "full" : "readonly");
+        fs::create_directories(dir);
+        if (::mount("fivelet-record", dir.c_str(), "tmpfs", 0, "size=256k") != 0) {
+            std::printf("%s folder: no tmpfs mount here (%s), skipped\n", kind.c_str(),
+                        std::strerror(errno));
+            continue;
+        }
+        const std::string path = dir + "/games.sqlite";
+        std::string told;
+        int shown = 0;
+        bool complete = false;
+        {
+            // A full disk strikes a record in use; a read-only folder is met at the start.
+            if (kind != "full")
+                ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+            auto p = std::make_unique<Player>(path, 99);
+            p->game->OnDealClick();
+            if (kind == "full") {
+                std::FILE* filler = std::fopen((dir + "/filler").c_str(), "w");
+                const std::string block(4096, 'x');
+                while (filler &&
+                       std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+                       std::fflush(filler) == 0) {
+                }
+                if (filler) std::fclose(filler);
+            }
+            bool playedOn = false;
+            for (int m = 0; m < 300; ++m) {
+                Move(*p->game, p->moves);
+                playedOn = playedOn || p->game->sheet().filledCount() > 0;
+            }
+            shown = p->ports.complaints;
+            if (kind == "full") {
+                fs::remove(dir + "/filler");
+            } else {
+                ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, nullptr);
+            }
+            for (int m = 0; m < 40; ++m) Move(*p->game, p->moves);
+            const std::string live = Digest(*p->game);
+            const bool recording = p->record.recording();
+            p.reset();  // quits
+            Player again(path, 1);
+            complete = playedOn && recording && (live == "fresh" || Digest(*again.game) == live);
+            if (!complete)
+                std::printf("  played on %d, recording %d\n  live    %s\n  resumed %s\n", playedOn,
+                            recording, live.c_str(), Digest(*again.game).c_str());
+        }
+        const bool ok = shown == 1 && complete && IntegrityOk(path);
+        std::printf(
+            "%s folder: %d message, play went on and the record was complete afterwards: %s\n",
+            kind.c_str(), shown, ok ? "ok" : "FAILED");
+        if (!ok) ++failures;
+        ::umount(dir.c_str());
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -434,6 +530,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (what == "kills" || what == "all") rc |= Kills(dir, kills, seed);
+    if (what == "places" || what == "all") rc |= Places(dir);
     if (what == "copies" || what == "all") rc |= Copies(dir, std::max(1, kills / 10));
     if (own) fs::remove_all(dir);
     return rc;
