@@ -51,11 +51,16 @@ CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
 AdviceRunner& CoachUi::runner() {
     if (runner_) return *runner_;
     std::string error;
-    coach_ = ShippedCoach(&error);
+    coach_ = ShippedCoach(tableFile(), &error);
     tableError_ = QString::fromStdString(error);
     runner_ = new AdviceRunner(*coach_, this);
     connect(runner_, &AdviceRunner::ready, this, &CoachUi::adviceReady);
     return *runner_;
+}
+
+QString& CoachUi::tableFile() {
+    static QString file = QStringLiteral(":/coach/coach.table");
+    return file;
 }
 
 const coach::Coach& CoachUi::coach() {

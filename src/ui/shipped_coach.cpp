@@ -6,8 +6,8 @@
 
 namespace ui {
 
-std::unique_ptr<coach::Coach> ShippedCoach(std::string* error) {
-    QFile file(QStringLiteral(":/coach/coach.table"));
+std::unique_ptr<coach::Coach> ShippedCoach(const QString& path, std::string* error) {
+    QFile file(path);
     std::vector<uint8_t> bytes;
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray data = file.readAll();

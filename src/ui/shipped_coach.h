@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -7,8 +8,10 @@
 
 namespace ui {
 
-// A coach on the solved table the program ships (as a resource); without
-// it, a coach that estimates, and `error` says why.
-std::unique_ptr<coach::Coach> ShippedCoach(std::string* error = nullptr);
+// A coach on the solved table in `file`, by default the one the program
+// ships (as a resource); without it, a coach that estimates, and `error`
+// says why.
+std::unique_ptr<coach::Coach> ShippedCoach(
+    const QString& file = QStringLiteral(":/coach/coach.table"), std::string* error = nullptr);
 
 }  // namespace ui
