@@ -13,6 +13,23 @@ void TakeValues(const records::Event& e, settings::ValueTable& values) {
     for (int i = 1; i <= settings::kValueCount; ++i) values[i] = e.values[i - 1];
 }
 
+// The record keeps a deck only as far as the hand can reach; the rest,
+// which no draw takes, is filled with the missing cards in order.
+std::optional<ReviewDeck> CompletedDeck(const std::vector<int>& cards) {
+    if (cards.size() < 5 || cards.size() > 52) return std::nullopt;
+    std::array<bool, 53> seen{};
+    ReviewDeck deck{};
+    size_t at = 0;
+    for (int c : cards) {
+        if (c < 1 || c > 52 || seen[c]) return std::nullopt;
+        seen[c] = true;
+        deck[at++] = c;
+    }
+    for (int c = 1; c <= 52; ++c)
+        if (!seen[c]) deck[at++] = c;
+    return deck;
+}
+
 }  // namespace
 
 std::optional<ReviewGame> ReviewGameOf(const std::vector<records::Event>& events) {
@@ -31,13 +48,15 @@ std::optional<ReviewGame> ReviewGameOf(const std::vector<records::Event>& events
             case records::EventKind::kValues:
                 TakeValues(e, game.values);
                 break;
-            case records::EventKind::kDeal:
-                if (!inRange || e.deck.size() != 52) break;
-                decks[e.hand - 1].emplace();
-                std::copy(e.deck.begin(), e.deck.end(), decks[e.hand - 1]->begin());
+            case records::EventKind::kDeal: {
+                if (!inRange) break;
+                std::optional<ReviewDeck> deck = CompletedDeck(e.deck);
+                if (!deck) break;
+                decks[e.hand - 1] = deck;
                 turns[e.hand - 1] = {};
                 dealt = std::max(dealt, e.hand);
                 break;
+            }
             case records::EventKind::kDraw: {
                 if (!inRange) break;
                 int keep = 31;

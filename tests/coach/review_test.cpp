@@ -204,9 +204,10 @@ TEST(ReviewTest, CancelStopsTheReview) {
 namespace coach {
 namespace {
 
+// A deal recorded as far as two draws reach: 15 cards.
 records::Event Deal(int hand, int shift) {
     records::Event e{.kind = records::EventKind::kDeal, .hand = hand};
-    for (int i = 0; i < 52; ++i) e.deck.push_back((i + shift) % 52 + 1);
+    for (int i = 0; i < 15; ++i) e.deck.push_back((i + shift) % 52 + 1);
     return e;
 }
 
@@ -240,6 +241,10 @@ TEST(RecordedGameTest, EventsBecomeTheTurnsTheReviewReads) {
     EXPECT_EQ(g->turns[2].box, 0);  // dealt, never entered
     ASSERT_EQ(g->decks.size(), 13u);
     EXPECT_EQ(g->decks[1][0], 11);
+    // The rest of a short deck: the cards it lacks, in order.
+    EXPECT_EQ(g->decks[1][14], 25);
+    EXPECT_EQ(g->decks[1][15], 1);
+    EXPECT_EQ(g->decks[1][51], 52);
     // Hands never dealt come from the game number.
     const game::DeckCards fourth = game::NumberedDeck(77, 4);
     EXPECT_TRUE(std::equal(g->decks[3].begin(), g->decks[3].end(), fourth.begin() + 1));
