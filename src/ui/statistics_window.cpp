@@ -464,7 +464,18 @@ void StatisticsWindow::showFigures() {
         const std::array<double, 14>& coachRows = coach::DefaultCoachRowAverages();
         auto* chart = new QChart;
         auto* player = new QBarSet(tr("You"));
-        auto* coached = new QBarSet(n == 1 ? tr("The coach") : tr("The coach (estimated)"));
+        // The coach's figures hold for one column with the standard values only.
+        std::vector<int32_t> standard;
+        const settings::ValueTable defaults = settings::DefaultValueTable();
+        for (int i = 1; i <= settings::kValueCount; ++i) standard.push_back(defaults[i]);
+        const bool otherValues =
+            std::any_of(games_.begin(), games_.end(), [&](const records::GameSummary& g) {
+                return g.columns == n && g.assisted == assisted &&
+                       g.state == records::GameState::kFinished && !g.values.empty() &&
+                       g.values != standard;
+            });
+        const bool exactCoach = n == 1 && !otherValues;
+        auto* coached = new QBarSet(exactCoach ? tr("The coach") : tr("The coach (estimated)"));
         QStringList categories, words;
         for (int r = 1; r <= 13; ++r) {
             // Columns scaled back to x1, so every column count compares with one column.
@@ -495,12 +506,14 @@ void StatisticsWindow::showFigures() {
         y->applyNiceNumbers();
         Show(rowChart_, chart, tr("Your average per row beside the coach's"), chartFont);
         QString text = words.join(QStringLiteral("; ")) + QLatin1Char('.');
-        text +=
-            QLatin1Char(' ') +
-            (n == 1 ? tr("The coach's figures: its expected score per row in one column with "
-                         "the standard values, from 1,200 games it played with its solved table.")
-                    : tr("The coach's figures are estimated: its one-column expected scores with "
-                         "the standard values; yours are scaled back to column x1."));
+        text += QLatin1Char(' ') +
+                (exactCoach
+                     ? tr("The coach's figures: its expected score per row in one column with "
+                          "the standard values, from 1,200 games it played with its solved table.")
+                     : tr("The coach's figures are estimated: its one-column expected scores with "
+                          "the standard values, while these games were played with %1.")
+                           .arg(n == 1 ? tr("other values")
+                                       : tr("more columns (yours are scaled back to column x1)")));
         rowText_->setText(text);
         rowChart_->setAccessibleDescription(text);
     }

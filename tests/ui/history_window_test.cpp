@@ -111,6 +111,11 @@ TEST_F(HistoryWindowTest, FiguresFollowTheColumnsAndAssistedChoices) {
     EXPECT_EQ(Cell(figures, 1, 1), QStringLiteral("1"));      // abandoned
     EXPECT_EQ(Cell(figures, 2, 1), QStringLiteral("400.0"));  // average
     EXPECT_EQ(Cell(rows, 0, 2), QStringLiteral("100.0%"));    // Tens always zeroed
+    auto rowText = [&] {
+        return Find<QLabel>(*stats, QStringLiteral("stats_row_chart_text"))->text().toStdString();
+    };
+    EXPECT_NE(rowText().find("from 1,200 games it played with its solved table"),
+              std::string::npos);
 
     // Three columns, from the keyboard.
     auto* columns = Find<QComboBox>(*stats, QStringLiteral("stats_columns"));
@@ -121,6 +126,7 @@ TEST_F(HistoryWindowTest, FiguresFollowTheColumnsAndAssistedChoices) {
     EXPECT_EQ(Cell(figures, 2, 1), QStringLiteral("1200.0"));
     EXPECT_EQ(figures->rowCount(), 10);  // a bonus line per column
     EXPECT_EQ(rows->columnCount(), 7);
+    EXPECT_NE(rowText().find("are estimated"), std::string::npos) << rowText();
     // Assisted games apart.
     QTest::keyClick(columns, Qt::Key_Up);
     QTest::keyClick(columns, Qt::Key_Up);
