@@ -365,6 +365,7 @@ TEST_F(RecordedGameTest, AnUnfinishedGameComesBackExactlyAsItWas) {
     g->OnUndoClick();  // the hand again, after one draw, with the third card down
     g->OnCardClick(2);
     g->OnCardClick(5);
+    g->OnHintUsed();  // leaves the cards as they lie
     g->OnCardClick(5);
     Paint();
     const std::string before = Shown(*g);
