@@ -56,9 +56,11 @@ void ValuesDialogModel::OnValuesOkClick() {
     for (int i = 1; i <= kValueCount; ++i) {
         valueTable_[i] = RoundHalfEven(ReadBoxNumber(boxText_[i]));
     }
-    for (int i = 1; i <= kValueCount; ++i) {
-        WriteSetting(kValues, store_, ValueKey(i), SignedText(valueTable_[i]), messages_);
-    }
+    // One write for the 23, so a file that cannot be written says so once.
+    std::vector<Setting> values;
+    for (int i = 1; i <= kValueCount; ++i)
+        values.push_back({kValues, ValueKey(i), SignedText(valueTable_[i])});
+    WriteSettings(values, store_, messages_);
     valuesChanged_ = 0;
     for (int i = 1; i <= kValueCount; ++i) {
         if (valueTable_[i] != previousValues_[i]) valuesChanged_ = 1;

@@ -109,10 +109,10 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
     save_->setSingleShot(true);
     connect(save_, &QTimer::timeout, this, [this] {
         const QPoint at = frameGeometry().topLeft();
-        settings::WriteSetting(settings::kConfiguration, settings_, kLeftKey,
-                               std::to_string(at.x()), messages_);
-        settings::WriteSetting(settings::kConfiguration, settings_, kTopKey, std::to_string(at.y()),
-                               messages_);
+        // One write, so a file that cannot be written says so once.
+        settings::WriteSettings({{settings::kConfiguration, kLeftKey, std::to_string(at.x())},
+                                 {settings::kConfiguration, kTopKey, std::to_string(at.y())}},
+                                settings_, messages_);
     });
     // The table's pixel widths above are not zoomed; the window at least grows.
     resize(qRound(420 * layout::ZoomPercent() / 100.0),
@@ -139,7 +139,13 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
     QString status = situation->drawsLeft == 1
                          ? QStringLiteral("1 draw left.")
                          : QStringLiteral("%1 draws left.").arg(situation->drawsLeft);
-    if (!advice->futureExact) status += QStringLiteral(" The rest of the game is estimated.");
+    if (!advice->futureExact) {
+        status += QStringLiteral(" The rest of the game is estimated.");
+        // Said when the reason is a table that could not be used.
+        if (const QString& why = coach_.tableError(); !why.isEmpty())
+            status +=
+                QStringLiteral(" The built-in table of the coach cannot be used: %1.").arg(why);
+    }
     status_->setText(status);
     auto cell = [](QTableWidget* t, int row, int col, const QString& text, bool right) {
         auto* item = new QTableWidgetItem(text);

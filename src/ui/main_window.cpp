@@ -190,6 +190,7 @@ void MainWindow::buildTable(platform::CardImages& images) {
             dealing_ = true;
             game_->OnDealClick();
             dealing_ = false;
+            DropInputGivenDuringTheDeal();
         });
     });
 

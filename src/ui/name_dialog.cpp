@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include "game/game.h"
 #include "ui/layout.h"
@@ -26,6 +27,19 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     textPalette.setColor(QPalette::Base, Qt::white);
     nametext_->setPalette(textPalette);
     layout::Place(nametext_, 825, 750, 1515, 315);
+    // No longer than the files give back whole; a paste or a composed text is
+    // cut at a character, never inside one.
+    connect(nametext_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        if (static_cast<size_t>(utf8.size()) <= game::Game::kMaxNameBytes) return;
+        QString cut = text;
+        while (static_cast<size_t>(cut.toUtf8().size()) > game::Game::kMaxNameBytes) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, cut);
+            graphemes.toEnd();
+            cut.truncate(graphemes.toPreviousBoundary());
+        }
+        nametext_->setText(cut);
+    });
 
     auto* label = new QLabel(QStringLiteral("Input Name"), this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -1,7 +1,9 @@
 #include "ui/coach_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -10,10 +12,12 @@
 
 #include "game/game.h"
 #include "settings/settings.h"
+#include "support/temp_dir.h"
 #include "ui/coach_situation.h"
 #include "ui/coach_ui.h"
 #include "ui/hint_mark.h"
 #include "ui/main_window.h"
+#include "ui/window_support.h"
 #include "window_test_support.h"
 
 namespace {
@@ -100,6 +104,48 @@ TEST_F(CoachWindowTest, CoachWindowListsTheBestHoldsAndClosesWithEscape) {
     coachWindow->move(coachWindow->pos() + QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(
         folder->dir.Read("FIVELET.INI").find("coachleft=") != std::string::npos, 5000);
+}
+
+// Moving the window with a settings file that cannot be written: one message
+// for the move, naming the file, not one per key.
+TEST_F(CoachWindowTest, AMoveThatCannotBeSavedSaysSoOnce) {
+    if (!ui::WindowsCanBePlaced()) GTEST_SKIP() << "the compositor places the windows here";
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ASSERT_NE(coachWindow, nullptr);
+    QTest::qWait(500);
+    ::chmod(folder->settingsFile().c_str(), 0444);
+    messages.calls.clear();
+    coachWindow->move(coachWindow->pos() + QPoint(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.calls.empty(), 5000);
+    QTest::qWait(500);
+    ::chmod(folder->settingsFile().c_str(), 0644);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_NE(messages.calls[0].text.find("Cannot write FIVELET.INI in the folder"),
+              std::string::npos)
+        << messages.calls[0].text;
+}
+
+// A damaged built-in table leaves the coach estimating; its window says why.
+TEST_F(CoachWindowTest, ADamagedTableIsNamedAsTheReasonForEstimates) {
+    testsupport::TempDir dir;
+    dir.Write("coach.table", "not a table at all");
+    const QString builtIn = ui::CoachUi::tableFile();
+    ui::CoachUi::tableFile() = QString::fromStdString(dir.file("coach.table"));
+    Click(deal());
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ui::CoachUi::tableFile() = builtIn;
+    ASSERT_NE(coachWindow, nullptr);
+    auto statusText = [&] {
+        QString all;
+        for (const QLabel* label : coachWindow->findChildren<QLabel*>()) all += label->text();
+        return all;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statusText().contains(QStringLiteral("estimated")), 20000);
+    EXPECT_TRUE(statusText().contains(
+        QStringLiteral("The built-in table of the coach cannot be used: not a coach table.")))
+        << statusText().toStdString();
 }
 
 // A position that is no number, or none an int can hold, is dropped: the

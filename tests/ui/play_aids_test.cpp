@@ -220,6 +220,47 @@ TEST_F(PlayAidsTest, DigitsTurnTheCardsAsAClickWould) {
     EXPECT_FALSE(deal()->isEnabled());
 }
 
+// Input that waits in the window system's queue while a slow deal is shown is
+// given at cards not yet seen: it is dropped, not acted on once the deal ends.
+// Input queued before the deal, and input after it, act as ever.
+TEST_F(PlayAidsTest, InputGivenDuringADealIsDroppedNotQueued) {
+    Open({{"name", "Ann"}, {"dealspeed", " 1"}});
+    // Queued as the window system queues what comes in while a handler runs.
+    auto queueKey = [&](int key) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window.get(), new QKeyEvent(type, key, Qt::NoModifier));
+    };
+    auto queueClick = [&](QWidget* widget) {
+        const QPointF at = widget->rect().center();
+        const QPointF global = widget->mapToGlobal(at);
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier));
+    };
+
+    // The deal, then 3, a click on card 4 and Space, all before it has ended.
+    queueClick(deal());
+    queueKey(Qt::Key_3);
+    queueClick(card(4));
+    queueKey(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(deal()->text(), QStringLiteral("Draw  1"));
+    for (int p = 1; p <= 5; ++p) EXPECT_NE(card(p)->face(), 0) << p;
+    EXPECT_EQ(game().drawNumber(), 1);
+
+    // Once it is over, the same input acts.
+    queueKey(Qt::Key_3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card(3)->face(), 0);
+    queueClick(card(4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card(4)->face(), 0);
+}
+
 TEST_F(PlayAidsTest, SpaceAndEnterPressDealOnlyWhileItIsEnabled) {
     Open();
     Key(Qt::Key_Return);
