@@ -19,26 +19,11 @@
 #include "records/sqlite_record.h"
 #include "settings/memory_settings.h"
 #include "settings/settings.h"
+#include "support/null_ports.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Quiet : public game::Ports {
-  public:
-    int MessageBox(const std::string&, const std::string&, int) override {
-        return platform::kAnswerYes;
-    }
-    void ShowCardFace(int, int) override {}
-    void ShowCardBack(int, int) override {}
-    void PlaySound(const std::string&) override {}
-    void ShowHighScoreWindow() override {}
-    void ShowNameDialog() override {}
-    void ShowValuesDialog() override {}
-    void ShowHelp(const std::string&) override {}
-    std::string CurrentDate() override { return "01/02/27"; }
-    std::string CurrentTime() override { return "10:00:00"; }
-};
 
 class Seeded : public game::RandomSource {
   public:
@@ -89,7 +74,7 @@ void PlayGame(game::Game& g, std::mt19937_64& choices, int columns) {
 
 // The events of a few real games, in the order they were written.
 std::vector<records::Event> SampleEvents() {
-    Quiet ports;
+    testsupport::NullPorts ports;
     Seeded random(7);
     settings::MemorySettings settings;
     settings::WriteAllDefaults(settings, ports);
@@ -105,6 +90,15 @@ std::vector<records::Event> SampleEvents() {
     return all;
 }
 
+// Runs `write` and keeps how long it took, in microseconds.
+template <typename F>
+void Timed(std::vector<double>& us, F&& write) {
+    const auto t0 = std::chrono::steady_clock::now();
+    write();
+    us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+}
+
 void Percentiles(benchmark::State& state, std::vector<double>& us) {
     if (us.empty()) return;
     std::sort(us.begin(), us.end());
@@ -118,7 +112,7 @@ void Percentiles(benchmark::State& state, std::vector<double>& us) {
 void BM_RecordEvent(benchmark::State& state) {
     const std::vector<records::Event> events = SampleEvents();
     Folder folder;
-    Quiet ports;
+    testsupport::NullPorts ports;
     records::SqliteRecord record(folder.file());
     std::vector<double> us;
     size_t i = 0;
@@ -130,11 +124,7 @@ void BM_RecordEvent(benchmark::State& state) {
             state.ResumeTiming();
             continue;
         }
-        const auto t0 = std::chrono::steady_clock::now();
-        record.Append(e, ports);
-        us.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
-                .count());
+        Timed(us, [&] { record.Append(e, ports); });
     }
     Percentiles(state, us);
 }
@@ -144,20 +134,18 @@ BENCHMARK(BM_RecordEvent)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 void BM_RecordEndOfGame(benchmark::State& state) {
     const std::vector<records::Event> events = SampleEvents();
     Folder folder;
-    Quiet ports;
+    testsupport::NullPorts ports;
     records::SqliteRecord record(folder.file());
     std::vector<double> us;
     for (auto _ : state) {
         state.PauseTiming();
         record.Append(events.front(), ports);
         state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        record.AppendAll({records::Event{.kind = records::EventKind::kEntry, .box = 1},
-                          records::Event{.kind = records::EventKind::kEnd, .finished = true}},
-                         ports);
-        us.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
-                .count());
+        Timed(us, [&] {
+            record.AppendAll({records::Event{.kind = records::EventKind::kEntry, .box = 1},
+                              records::Event{.kind = records::EventKind::kEnd, .finished = true}},
+                             ports);
+        });
     }
     Percentiles(state, us);
 }
@@ -169,7 +157,7 @@ void BM_ThousandGames(benchmark::State& state) {
     for (auto _ : state) {
         Folder folder;
         {
-            Quiet ports;
+            testsupport::NullPorts ports;
             Seeded random(3);
             settings::MemorySettings settings;
             settings::WriteAllDefaults(settings, ports);

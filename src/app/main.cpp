@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <memory>
@@ -60,28 +59,19 @@ int main(int argc, char** argv) {
     settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
     // Without the game folder nothing goes to disk: the working folder is not ours.
     std::unique_ptr<highscores::HighScores> highScoreStore;
+    std::unique_ptr<records::SqliteRecord> record;
     if (inGameFolder) {
         const std::string folder = QFile::encodeName(app::GameFolderPath()).toStdString() + "/";
         highscores::RemoveStaleTempFiles(folder);
         highScoreStore = std::make_unique<highscores::HighScoreFiles>(folder);
+        record = std::make_unique<records::SqliteRecord>(folder + "games.sqlite");
     } else {
         highScoreStore = std::make_unique<highscores::MemoryHighScores>();
     }
     highscores::HighScores& highScores = *highScoreStore;
-    // The record of games lives in the game folder too; without it, none.
-    const std::string recordPath =
-        inGameFolder ? QFile::encodeName(
-                           QDir(app::GameFolderPath()).filePath(QStringLiteral("games.sqlite")))
-                           .toStdString()
-                     : std::string();
-    std::unique_ptr<records::Record> recordStore;
-    if (inGameFolder) {
-        recordStore = std::make_unique<records::SqliteRecord>(recordPath);
-    } else {
-        recordStore = std::make_unique<records::NoRecord>();
-    }
-    records::Record& record = *recordStore;
-    ui::RecordHistory history(record, recordPath);
+    // The history windows read the record; without one there is no history.
+    std::unique_ptr<ui::RecordHistory> history;
+    if (record) history = std::make_unique<ui::RecordHistory>(*record, record->path());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
@@ -97,8 +87,8 @@ int main(int argc, char** argv) {
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
         mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images, nullptr,
-                                                      nullptr, nullptr, &record);
-        mainWindow->attachHistory(history);
+                                                      nullptr, nullptr, record.get());
+        if (history) mainWindow->attachHistory(*history);
         mainWindow->show();
     });
     splash->show();

@@ -184,6 +184,7 @@ void Game::DealHand() {
 void Game::DrawCards() {
     if (!DrawsLeft()) return;
     if (dealPhase_ == 3) {
+        RecordStartIfNeeded();  // values changed since the deal come first
         records::Event drawn{.kind = records::EventKind::kDraw,
                              .hand = sheet_.filledCount() + 1,
                              .draw = hand_.drawNumber()};
@@ -335,6 +336,8 @@ void Game::OnBoxClick(int box) {
     // A hand-edited negative value can make a score below 0; that is no success either.
     PlaySound(trial > 0 ? "yes.wav" : "no.wav");
     const bool over = sheet_.filledCount() == kRowsPerColumn * columnCount_;
+    // Values changed in the dialog since the deal (possible while no box is filled).
+    RecordStartIfNeeded();
     records::Event entry{.kind = records::EventKind::kEntry,
                          .hand = sheet_.filledCount(),
                          .box = box,

@@ -273,7 +273,7 @@ bool Game::Replay(const std::vector<records::Event>& events) {
                 ok = false;
                 break;
             case EventKind::kValues:
-                ok = sheet_.filledCount() == 0 && dealPhase_ != 3 &&
+                ok = sheet_.filledCount() == 0 &&
                      e.values.size() == static_cast<size_t>(settings::kValueCount);
                 if (ok) applyValues(e.values);
                 break;

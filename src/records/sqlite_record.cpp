@@ -485,8 +485,16 @@ struct SqliteRecord::Impl {
                 ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (lockFd < 0) return true;  // no lock to be had: play on
         }
+        return Lock(id, F_WRLCK);
+    }
+
+    void Release(int64_t id) {
+        if (lockFd >= 0 && id > 0) Lock(id, F_UNLCK);
+    }
+
+    bool Lock(int64_t id, short type) {
         struct flock fl {};
-        fl.l_type = F_WRLCK;
+        fl.l_type = type;
         fl.l_whence = SEEK_SET;
         fl.l_start = id;
         fl.l_len = 1;
@@ -494,20 +502,6 @@ struct SqliteRecord::Impl {
         return ::fcntl(lockFd, F_OFD_SETLK, &fl) == 0;
 #else
         return ::fcntl(lockFd, F_SETLK, &fl) == 0;
-#endif
-    }
-
-    void Release(int64_t id) {
-        if (lockFd < 0 || id <= 0) return;
-        struct flock fl {};
-        fl.l_type = F_UNLCK;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = id;
-        fl.l_len = 1;
-#ifdef F_OFD_SETLK
-        ::fcntl(lockFd, F_OFD_SETLK, &fl);
-#else
-        ::fcntl(lockFd, F_SETLK, &fl);
 #endif
     }
 
@@ -582,7 +576,12 @@ struct SqliteRecord::Impl {
                 break;
         }
         if (s.Step() != SQLITE_DONE) return sqlite3_errcode(db);
-        {
+        // The events that lay the hand out anew take in the turns before them;
+        // a hint or the coach leaves the hand as it is, turns and all.
+        const bool laysOutHand = e.kind == EventKind::kDeal || e.kind == EventKind::kDraw ||
+                                 e.kind == EventKind::kEntry || e.kind == EventKind::kUndo ||
+                                 e.kind == EventKind::kEnd;
+        if (laysOutHand) {
             Statement t(db, "UPDATE games SET turns = '' WHERE id = ? AND turns <> ''");
             t.Bind(1, current);
             if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);

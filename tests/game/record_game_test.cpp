@@ -365,6 +365,7 @@ TEST_F(RecordedGameTest, AnUnfinishedGameComesBackExactlyAsItWas) {
     g->OnUndoClick();  // the hand again, after one draw, with the third card down
     g->OnCardClick(2);
     g->OnCardClick(5);
+    g->OnHintUsed();  // leaves the cards as they lie
     g->OnCardClick(5);
     Paint();
     const std::string before = Shown(*g);
@@ -381,6 +382,27 @@ TEST_F(RecordedGameTest, AnUnfinishedGameComesBackExactlyAsItWas) {
     g->OnDealClick();
     EXPECT_EQ(events().back().kind, EventKind::kDraw);
     EXPECT_EQ(record.games.size(), 1u);
+}
+
+TEST_F(RecordedGameTest, ValuesChangedAfterTheDealAreRecordedBeforeTheyCount) {
+    StartRecorded();
+    g->OnDealClick();
+    {
+        settings::ValuesDialogModel values = g->ValuesDialog(ports);
+        values.OnValuesDialogPaint();
+        values.SetBoxText(settings::kDraws, "1");
+        values.OnValuesOkClick();
+    }
+    Draw({1});
+    g->OnBoxClick(13);
+    Paint();
+    const std::string before = Shown(*g);
+    EXPECT_NE(std::find_if(events().begin(), events().end(),
+                           [](const auto& e) { return e.kind == EventKind::kValues; }),
+              events().end());
+    StartRecorded();
+    EXPECT_EQ(Shown(*g), before);
+    EXPECT_EQ(g->valueTable()[settings::kDraws], 1);
 }
 
 TEST_F(RecordedGameTest, ARecordThatCannotBeFollowedGivesAFreshSheet) {

@@ -161,6 +161,8 @@ TEST_F(SqliteRecordTest, AnOpenGameIsResumedOnlyWhenNoOtherCopyPlaysIt) {
     for (const Event& e : game) first->Append(e, messages);
     first->Append({.kind = EventKind::kTurn, .position = 4, .faceUp = false}, messages);
     first->Append({.kind = EventKind::kTurn, .position = 4, .faceUp = true}, messages);
+    // A hint leaves the cards as they lie.
+    first->Append({.kind = EventKind::kHint}, messages);
 
     records::SqliteRecord second(path());
     EXPECT_FALSE(second.ResumeUnfinished(messages).has_value()) << "the first copy plays it";
@@ -169,11 +171,12 @@ TEST_F(SqliteRecordTest, AnOpenGameIsResumedOnlyWhenNoOtherCopyPlaysIt) {
     records::SqliteRecord third(path());
     const auto resumed = third.ResumeUnfinished(messages);
     ASSERT_TRUE(resumed.has_value());
-    ASSERT_EQ(resumed->size(), game.size() + 2);
+    ASSERT_EQ(resumed->size(), game.size() + 3);
     EXPECT_TRUE(std::equal(game.begin(), game.end(), resumed->begin()));
-    EXPECT_EQ((*resumed)[game.size()].kind, EventKind::kTurn);
-    EXPECT_FALSE((*resumed)[game.size()].faceUp);
-    EXPECT_TRUE((*resumed)[game.size() + 1].faceUp);
+    EXPECT_EQ((*resumed)[game.size()].kind, EventKind::kHint);
+    EXPECT_EQ((*resumed)[game.size() + 1].kind, EventKind::kTurn);
+    EXPECT_FALSE((*resumed)[game.size() + 1].faceUp);
+    EXPECT_TRUE((*resumed)[game.size() + 2].faceUp);
     // Later events go on the resumed game.
     third.Append(End(false, 36), messages);
     EXPECT_EQ(third.Games().at(0).state, records::GameState::kAbandoned);
