@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <sstream>
 
 namespace records {
@@ -103,9 +105,13 @@ std::string JoinNumbers(const std::vector<T>& v) {
 template <typename T>
 std::vector<T> SplitNumbers(const std::string& text) {
     std::vector<T> out;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, ',');) {
-        if (!part.empty()) out.push_back(static_cast<T>(std::stoll(part)));
+    const char* p = text.c_str();
+    while (*p != '\0') {
+        char* end = nullptr;
+        const long long v = std::strtoll(p, &end, 10);
+        if (end == p) break;
+        out.push_back(static_cast<T>(v));
+        p = *end == ',' ? end + 1 : end;
     }
     return out;
 }
@@ -756,108 +762,131 @@ std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
     return std::nullopt;
 }
 
+namespace {
+
+// What a game's row holds beside its events.
+struct GameRow {
+    Event start;
+    std::string state, bonus, turns;
+    int64_t started = 0;
+    int highScoreRow = 0;
+    bool assisted = false;
+};
+
+Event EventOf(const Statement& s, const GameRow& g, EventKind kind) {
+    Event e = kind == EventKind::kStart ? g.start : Event{};
+    e.kind = kind;
+    e.time = IsoTime(g.started + s.Int(1));
+    e.hand = static_cast<int>(s.Int(3));
+    e.draw = static_cast<int>(s.Int(4));
+    e.box = static_cast<int>(s.Int(5));
+    switch (e.kind) {
+        case EventKind::kStart:
+        case EventKind::kValues:
+            e.values = SplitNumbers<int32_t>(s.Text(10));
+            break;
+        case EventKind::kDeal: {
+            const auto deck = s.Blob(7);
+            e.deck.assign(deck.begin(), deck.end());
+            break;
+        }
+        case EventKind::kDraw:
+            e.positions = SplitNumbers<int>(s.Text(8));
+            e.cards = SplitNumbers<int>(s.Text(9));
+            break;
+        case EventKind::kEntry:
+            e.score = static_cast<int32_t>(s.Int(6));
+            e.positions = SplitNumbers<int>(s.Text(8));
+            e.questions = DecodeQuestions(s.Text(11));
+            break;
+        case EventKind::kEnd: {
+            e.total = static_cast<int32_t>(s.Int(6));
+            e.finished = g.state == "finished";
+            const auto b = SplitNumbers<int32_t>(g.bonus);
+            for (size_t c = 0; c < b.size() && c < e.bonus.size(); ++c) e.bonus[c] = b[c];
+            e.highScoreRow = g.highScoreRow;
+            e.assisted = g.assisted;
+            break;
+        }
+        default:
+            break;
+    }
+    return e;
+}
+
+// Every game's events (or only game `only`'s), read in two passes over the file.
+std::map<int64_t, std::vector<Event>> ReadGames(sqlite3* db, int64_t only) {
+    std::map<int64_t, GameRow> rows;
+    {
+        Statement s(db, only != 0 ? "SELECT id, player, columns, game_number, replay, state, "
+                                    "assisted, bonus, coalesce(high_score_row, 0), turns, started "
+                                    "FROM games WHERE id = ?1"
+                                  : "SELECT id, player, columns, game_number, replay, state, "
+                                    "assisted, bonus, coalesce(high_score_row, 0), turns, started "
+                                    "FROM games WHERE ?1 = 0");
+        s.Bind(1, only);
+        while (s.Step() == SQLITE_ROW) {
+            GameRow& g = rows[s.Int(0)];
+            g.start.player = s.Text(1);
+            g.start.columns = static_cast<int>(s.Int(2));
+            g.start.gameNumber = static_cast<uint32_t>(s.Int(3));
+            g.start.replay = s.Int(4) != 0;
+            g.state = s.Text(5);
+            g.assisted = s.Int(6) != 0;
+            g.bonus = s.Text(7);
+            g.highScoreRow = static_cast<int>(s.Int(8));
+            g.turns = s.Text(9);
+            g.started = s.Int(10);
+        }
+    }
+    std::map<int64_t, std::vector<Event>> out;
+    for (const auto& [id, g] : rows) out[id];
+    Statement s(db, only != 0 ? "SELECT game, ms, kind, hand, draw, box, score, deck, positions, "
+                                "cards, vals, questions FROM events WHERE game = ?1 ORDER BY seq"
+                              : "SELECT game, ms, kind, hand, draw, box, score, deck, positions, "
+                                "cards, vals, questions FROM events WHERE ?1 = 0 "
+                                "ORDER BY game, seq");
+    s.Bind(1, only);
+    while (s.Step() == SQLITE_ROW) {
+        const auto row = rows.find(s.Int(0));
+        const auto kind = KindFromName(s.Text(2));
+        if (row == rows.end() || !kind) continue;  // a kind from a newer version
+        out[row->first].push_back(EventOf(s, row->second, *kind));
+    }
+    // The cards turned since the last event, as turn events.
+    for (const auto& [id, g] : rows) {
+        std::istringstream in(g.turns);
+        for (std::string t; std::getline(in, t, ',');) {
+            if (t.size() < 2) continue;
+            Event e;
+            e.kind = EventKind::kTurn;
+            e.position = std::atoi(t.c_str());
+            e.faceUp = t.back() == 'u';
+            out[id].push_back(std::move(e));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<GameSummary> SqliteRecord::Games() {
     std::vector<GameSummary> out;
     std::string why;
     if (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) return out;
     if (!impl_->db) return out;
-    std::vector<int64_t> ids;
-    {
-        Statement s(impl_->db, "SELECT id FROM games ORDER BY id");
-        while (s.Step() == SQLITE_ROW) ids.push_back(s.Int(0));
-    }
-    out.reserve(ids.size());
-    for (int64_t id : ids) {
-        out.push_back(Summarize(GameEvents(id)));
+    for (const auto& [id, events] : ReadGames(impl_->db, 0)) {
+        out.push_back(Summarize(events));
         out.back().id = id;
     }
     return out;
 }
 
 std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
-    std::vector<Event> out;
     std::string why;
-    if (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) return out;
-    if (!impl_->db) return out;
-    Event start;
-    std::string state, bonus, turns;
-    int64_t started = 0;
-    int highScoreRow = 0;
-    bool assisted = false;
-    {
-        Statement s(impl_->db,
-                    "SELECT player, columns, game_number, replay, state, assisted, bonus, "
-                    "coalesce(high_score_row, 0), turns, started FROM games WHERE id = ?");
-        s.Bind(1, id);
-        if (s.Step() != SQLITE_ROW) return out;
-        start.player = s.Text(0);
-        start.columns = static_cast<int>(s.Int(1));
-        start.gameNumber = static_cast<uint32_t>(s.Int(2));
-        start.replay = s.Int(3) != 0;
-        state = s.Text(4);
-        assisted = s.Int(5) != 0;
-        bonus = s.Text(6);
-        highScoreRow = static_cast<int>(s.Int(7));
-        turns = s.Text(8);
-        started = s.Int(9);
-    }
-    Statement s(impl_->db,
-                "SELECT ms, kind, hand, draw, box, score, deck, positions, cards, vals, questions "
-                "FROM events WHERE game = ? ORDER BY seq");
-    s.Bind(1, id);
-    while (s.Step() == SQLITE_ROW) {
-        const auto kind = KindFromName(s.Text(1));
-        if (!kind) continue;  // written by a newer version
-        Event e = *kind == EventKind::kStart ? start : Event{};
-        e.kind = *kind;
-        e.time = IsoTime(started + s.Int(0));
-        e.hand = static_cast<int>(s.Int(2));
-        e.draw = static_cast<int>(s.Int(3));
-        e.box = static_cast<int>(s.Int(4));
-        switch (e.kind) {
-            case EventKind::kStart:
-            case EventKind::kValues:
-                e.values = SplitNumbers<int32_t>(s.Text(9));
-                break;
-            case EventKind::kDeal: {
-                const auto deck = s.Blob(6);
-                e.deck.assign(deck.begin(), deck.end());
-                break;
-            }
-            case EventKind::kDraw:
-                e.positions = SplitNumbers<int>(s.Text(7));
-                e.cards = SplitNumbers<int>(s.Text(8));
-                break;
-            case EventKind::kEntry:
-                e.score = static_cast<int32_t>(s.Int(5));
-                e.positions = SplitNumbers<int>(s.Text(7));
-                e.questions = DecodeQuestions(s.Text(10));
-                break;
-            case EventKind::kEnd: {
-                e.total = static_cast<int32_t>(s.Int(5));
-                e.finished = state == "finished";
-                const auto b = SplitNumbers<int32_t>(bonus);
-                for (size_t c = 0; c < b.size() && c < e.bonus.size(); ++c) e.bonus[c] = b[c];
-                e.highScoreRow = highScoreRow;
-                e.assisted = assisted;
-                break;
-            }
-            default:
-                break;
-        }
-        out.push_back(std::move(e));
-    }
-    // The cards turned since the last event, as turn events.
-    std::istringstream in(turns);
-    for (std::string t; std::getline(in, t, ',');) {
-        if (t.size() < 2) continue;
-        Event e;
-        e.kind = EventKind::kTurn;
-        e.position = std::atoi(t.c_str());
-        e.faceUp = t.back() == 'u';
-        out.push_back(std::move(e));
-    }
-    return out;
+    if (id <= 0 || (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) || !impl_->db) return {};
+    auto games = ReadGames(impl_->db, id);
+    return games.empty() ? std::vector<Event>{} : std::move(games.begin()->second);
 }
 
 }  // namespace records
