@@ -17,6 +17,7 @@
 #include "records/sqlite_record.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/history_source.h"
 #include "ui/layout.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         highScoreStore = std::make_unique<highscores::MemoryHighScores>();
     }
     highscores::HighScores& highScores = *highScoreStore;
+    ui::SetFileLocations(app::SettingsFilePath(), inGameFolder ? app::GameFolderPath() : QString());
     // The history windows read the record; without one there is no history.
     std::unique_ptr<ui::RecordHistory> history;
     if (record) history = std::make_unique<ui::RecordHistory>(*record, record->path());
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
                                                       nullptr, nullptr, record.get());
         if (history) mainWindow->attachHistory(*history);
         mainWindow->show();
+        // Without a window manager nothing else gives the table the keys.
+        mainWindow->activateWindow();
     });
     splash->show();
     const int result = QApplication::exec();

@@ -149,13 +149,13 @@ class MainWindow : public QMainWindow, private game::Ports {
     QAction* undoAction_ = nullptr;
 
     std::unique_ptr<accessibility::TableDescription> description_;
+    platform::CardImages* images_ = nullptr;
 
     // The coach's additions: the player's game, or the demo's while it runs.
     const game::Game& shownGame() const;
     bool demoRunning() const;
     CoachUi* coach_ = nullptr;
 
-    platform::CardImages* images_ = nullptr;
     HistoryUi* history_ = nullptr;
     bool wasOver_ = false;  // when the running handler began
 };
