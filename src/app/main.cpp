@@ -17,6 +17,7 @@
 #include "records/sqlite_record.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         highScoreStore = std::make_unique<highscores::MemoryHighScores>();
     }
     highscores::HighScores& highScores = *highScoreStore;
+    ui::SetFileLocations(app::SettingsFilePath(), inGameFolder ? app::GameFolderPath() : QString());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
         mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images, nullptr,
                                                       nullptr, nullptr, record.get());
         mainWindow->show();
+        // Without a window manager nothing else gives the table the keys.
+        mainWindow->activateWindow();
     });
     splash->show();
     const int result = QApplication::exec();

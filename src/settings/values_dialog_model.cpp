@@ -66,7 +66,9 @@ void ValuesDialogModel::OnValuesOkClick() {
         if (valueTable_[i] != previousValues_[i]) valuesChanged_ = 1;
     }
     if (valuesChanged_ == 1 &&
-        messages_.MessageBox(kChangedQuestion, "Fivelet", platform::kStyleYesNo) ==
+        // No by default: a stray Enter must not wipe three tables.
+        messages_.MessageBox(kChangedQuestion, "Fivelet",
+                             platform::kStyleYesNo | platform::kStyleDefaultNo) ==
             platform::kAnswerYes) {
         if (clearHighScores_) clearHighScores_();
     }

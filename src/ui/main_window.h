@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow, private game::Ports {
     QAction* undoAction_ = nullptr;
 
     std::unique_ptr<accessibility::TableDescription> description_;
+    platform::CardImages* images_ = nullptr;
 
     // The coach's additions: the player's game, or the demo's while it runs.
     const game::Game& shownGame() const;

@@ -259,7 +259,7 @@ TEST_F(ValuesDialogTest, ChangeAsksAndNoKeepsTheHighScores) {
               "              Values Changed   !!!!!\n"
               "Do you wish to clear all the High Score Tables?");
     EXPECT_EQ(messages.calls[0].title, "Fivelet");
-    EXPECT_EQ(messages.calls[0].style, 4);
+    EXPECT_EQ(messages.calls[0].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
     EXPECT_EQ(ReadFile(dir / "hi1.dat"), "kept");
     EXPECT_EQ(table[19], 75);
 }
@@ -307,7 +307,7 @@ TEST_F(ValuesDialogTest, FailedWritesAreReportedAndTheNewValuesKept) {
               "Error updating INI file!\nCannot write FIVELET.INI in the folder " +
                   (dir / "plainfile").string() + ": Not a directory.");
     EXPECT_EQ(messages.calls[0].style, 16);
-    EXPECT_EQ(messages.calls[1].style, 4);
+    EXPECT_EQ(messages.calls[1].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
     // The values stay in force for the run.
     EXPECT_EQ(settings::ReadIntSetting(settings::kValues, "draws", iniFile), 2);
     EXPECT_EQ(settings::ReadIntSetting(settings::kValues, "aces", iniFile), 50);

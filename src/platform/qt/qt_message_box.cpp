@@ -14,9 +14,9 @@ namespace {
 constexpr int kClassicIconSize = 32;
 }  // namespace
 
-int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int style) {
-    const bool defaultNo = (style & kStyleDefaultButton2) != 0;
-    style &= ~kStyleDefaultButton2;
+int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int fullStyle) {
+    const bool defaultNo = (fullStyle & kStyleDefaultNo) != 0;
+    const int style = fullStyle & ~kStyleDefaultNo;
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     // A player's name may hold '<' or '&': show every text as it is.
