@@ -163,7 +163,7 @@ int Game::Ask(const std::string& text, int style) {
 bool Game::AbandonAsked() {
     return !inProgress() ||
            ports_.MessageBox("Abandon the game in progress?", kTitle,
-                             platform::kStyleQuestion | platform::kStyleDefaultButton2) ==
+                             platform::kStyleQuestion | platform::kStyleDefaultNo) ==
                platform::kAnswerYes;
 }
 

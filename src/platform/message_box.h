@@ -13,8 +13,6 @@ constexpr int kStyleInformation = 64;
 // Added to a Yes/No style: No is the default button, for a question whose Yes
 // loses the player's data.
 constexpr int kStyleDefaultNo = 256;
-// The same, by the name the record's question was written with.
-constexpr int kStyleDefaultButton2 = kStyleDefaultNo;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 constexpr int kAnswerOk = 1;

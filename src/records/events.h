@@ -15,7 +15,9 @@ enum class EventKind {
     kStart,        // a new game: player, columns, values, game number
     kValues,       // the values table changed before the first box was filled
     kDeal,         // a hand is dealt: the deck's whole order for that hand
-    kTurn,         // a card turned face down (released) or up again
+    kTurn,         // a card turned face down (released) or up again; kept only until
+                   // the next deal, draw, entry, undo or end, which lays the hand out
+                   // anew, so a game's event list holds the turns of its last hand only
     kDraw,         // a draw: the positions turned down and the cards that came
     kEntry,        // a box filled: its score and the questions asked
     kHint,         // the player asked for a hint

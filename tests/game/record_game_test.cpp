@@ -336,7 +336,7 @@ TEST_F(RecordedGameTest, NewGameAsksBeforeDroppingAGameInProgress) {
     ASSERT_EQ(ports.messages.size(), 1u);
     EXPECT_EQ(ports.messages[0],
               (FakePorts::Message{"Abandon the game in progress?", "Fivelet",
-                                  platform::kStyleQuestion | platform::kStyleDefaultButton2}));
+                                  platform::kStyleQuestion | platform::kStyleDefaultNo}));
     EXPECT_EQ(Shown(*g), before) << "No leaves the hand on the table";
     EXPECT_EQ(ports.nameDialogs, 1);
     EXPECT_EQ(events().back().kind, EventKind::kTurn);

@@ -427,7 +427,7 @@ TEST_F(MainWindowTest, NewGameMidHandDropsTheHandAndShowsTheNewName) {
     // The draws question of the first hand, then whether to abandon the game.
     ASSERT_EQ(messages.calls.size(), 2u);
     EXPECT_EQ(messages.calls[1].text, "Abandon the game in progress?");
-    EXPECT_EQ(messages.calls[1].style, platform::kStyleQuestion | platform::kStyleDefaultButton2);
+    EXPECT_EQ(messages.calls[1].style, platform::kStyleQuestion | platform::kStyleDefaultNo);
 }
 
 TEST_F(MainWindowTest, FirstRunNeedsANameFromNewGameBeforeDealing) {
