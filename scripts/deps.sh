@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6svg6 qt6-qpa-plugins
     zlib1g-dev
     qt6-wayland libwayland-dev weston
     qt6-l10n-tools qt6-translations-l10n
     gnome-cards-data
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev sqlite3
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     dpkg-dev lintian man-db

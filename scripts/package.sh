@@ -81,6 +81,8 @@ for field in "Section:games" "Recommends:gnome-cards-data, qt6-wayland, qt6-tran
 done
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
     fail "Depends does not name the Qt libraries: $(dpkg-deb --field "$deb" Depends)"
+dpkg-deb --field "$deb" Depends | grep -q 'libsqlite3-0' ||
+    fail "Depends does not name SQLite, which keeps the record of games"
 
 # The manual page renders without a warning, as man and lintian read it and
 # with all of groff's warnings on.

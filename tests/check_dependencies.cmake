@@ -1,5 +1,5 @@
 # The folders' include arrows run one way: app -> ui -> game -> settings,
-# highscores -> platform. Each folder may include only the folders listed for
+# highscores, records -> platform. Each folder may include only the folders listed for
 # it, and the core includes neither Qt nor anything that reaches files.
 #   cmake -DROOT=<source tree> -P check_dependencies.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -7,13 +7,14 @@ set(allowed_platform "platform/")
 set(allowed_platform/qt "platform/")
 set(allowed_settings "settings/;platform/")
 set(allowed_highscores "highscores/;platform/")
+set(allowed_records "records/;platform/")
 # The game reaches the world through ports; of platform only the message-box
 # interface, which it asks its questions through.
-set(allowed_game "game/;settings/;highscores/;platform/message_box.h")
-set(allowed_coach "coach/;game/;settings/;highscores/;platform/message_box.h")
-set(allowed_ui "ui/;game/;coach/;settings/;highscores/;platform/")
-set(allowed_app "app/;ui/;game/;coach/;settings/;highscores/;platform/")
-set(no_qt platform settings highscores game coach)
+set(allowed_game "game/;settings/;highscores/;records/;platform/message_box.h")
+set(allowed_coach "coach/;game/;settings/;highscores/;records/;platform/message_box.h")
+set(allowed_ui "ui/;game/;coach/;settings/;highscores/;records/;platform/")
+set(allowed_app "app/;ui/;game/;coach/;settings/;highscores/;records/;platform/")
+set(no_qt platform settings highscores records game coach)
 set(no_files game coach)
 set(file_headers fstream cstdio filesystem fcntl.h unistd.h sys/stat.h dirent.h)
 

@@ -31,6 +31,11 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/config" "$scratch/data" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
+# A record of games to start on, when one is given.
+if [ -n "${FIVELET_RECORD:-}" ]; then
+    mkdir -p "$scratch/data/fivelet"
+    cp "$FIVELET_RECORD" "$scratch/data/fivelet/games.sqlite"
+fi
 # A named player and no sound; every other key as a first start writes it.
 cat >"$scratch/config/FIVELET.INI" <<EOF
 [configuration]

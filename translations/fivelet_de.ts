@@ -401,6 +401,60 @@ Wollen Sie alle Bestenlisten löschen?</translation>
         <source>damaged value</source>
         <translation>beschädigter Wert</translation>
     </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>Das laufende Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>This game is now an assisted game.
+Assisted games are not entered in the top-ten tables.</source>
+        <translation>Dieses Spiel ist jetzt ein Spiel mit Hilfe.
+Spiele mit Hilfe kommen nicht in die Bestenlisten.</translation>
+    </message>
+    <message>
+        <source>Fivelet cannot write its record of games</source>
+        <translation>Fivelet kann seine Spielaufzeichnung nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Play goes on; games are recorded again once the file can be written.</source>
+        <translation>Das Spiel geht weiter; Spiele werden wieder aufgezeichnet, sobald die Datei beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The record of games was damaged. It has been moved aside as</source>
+        <translation>Die Spielaufzeichnung war beschädigt. Sie wurde beiseitegelegt als</translation>
+    </message>
+    <message>
+        <source>and a new record begins.</source>
+        <translation>und eine neue Aufzeichnung beginnt.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Wo die Datei sein sollte, steht ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Something other than a plain file stands where the file should be.</source>
+        <translation>Wo die Datei sein sollte, steht etwas anderes als eine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written.</source>
+        <translation>Die Datei oder ihr Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be moved aside.</source>
+        <translation>Die Datei ist beschädigt und lässt sich nicht beiseitelegen.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of Fivelet.</source>
+        <translation>Sie wurde von einer neueren Version von Fivelet geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -859,6 +913,633 @@ Wollen Sie alle Bestenlisten löschen?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HistoryUi</name>
+    <message>
+        <source>This game is no longer in the record.</source>
+        <translation>Dieses Spiel ist nicht mehr in der Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Would you like the coach to go through this game with you?
+It shows, hand by hand, where points were lost.</source>
+        <translation>Soll der Trainer dieses Spiel mit Ihnen durchgehen?
+Er zeigt Blatt für Blatt, wo Punkte verloren gingen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>&amp;Play Numbered Game...</source>
+        <translation>&amp;Nummeriertes Spiel...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay This Game</source>
+        <translation>Dieses Spiel &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Entry</source>
+        <translation>Eintrag &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>Play Numbered Game</source>
+        <translation>Nummeriertes Spiel</translation>
+    </message>
+    <message>
+        <source>This game is number %1.
+Game number to play (1 to 4294967295):</source>
+        <translation>Dieses Spiel hat die Nummer %1.
+Welches Spiel möchten Sie spielen (1 bis 4294967295)?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a game number.
+Type a whole number from 1 to 4294967295.</source>
+        <translation>„%1“ ist keine Spielnummer.
+Geben Sie eine ganze Zahl von 1 bis 4294967295 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Review</name>
+    <message>
+        <source>aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>Zweien</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>Dreien</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>Fünfen</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>sevens</source>
+        <translation>Siebenen</translation>
+    </message>
+    <message>
+        <source>eights</source>
+        <translation>Achten</translation>
+    </message>
+    <message>
+        <source>nines</source>
+        <translation>Neunen</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>Zehnen</translation>
+    </message>
+    <message>
+        <source>jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>about %1 points</source>
+        <translation>etwa %1 Punkte</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>all five cards</source>
+        <translation>alle fünf Karten</translation>
+    </message>
+    <message>
+        <source>the %1 alone</source>
+        <translation>nur %1</translation>
+    </message>
+    <message>
+        <source>the pair of %1</source>
+        <translation>ein Paar %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <translation>drei %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <translation>vier %1</translation>
+    </message>
+    <message>
+        <source>the %1 and the %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, the </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>You entered the hand in %1 for %2 points</source>
+        <translation>Sie haben das Blatt für %2 Punkte in %1 eingetragen</translation>
+    </message>
+    <message>
+        <source>; the coach would have done the same.</source>
+        <translation>; der Trainer hätte es genauso gemacht.</translation>
+    </message>
+    <message>
+        <source>; %1 (%2 points) was worth %3 more on average.</source>
+        <translation>; %1 (%2 Punkte) war im Schnitt %3 mehr wert.</translation>
+    </message>
+    <message>
+        <source>1 draw left</source>
+        <translation>noch 1 Tausch</translation>
+    </message>
+    <message>
+        <source>%1 draws left</source>
+        <translation>noch %1 Tausche</translation>
+    </message>
+    <message>
+        <source>With %1 you stopped drawing</source>
+        <translation>Bei %1 haben Sie aufgehört zu tauschen</translation>
+    </message>
+    <message>
+        <source>With %1 you kept %2</source>
+        <translation>Bei %1 haben Sie %2 behalten</translation>
+    </message>
+    <message>
+        <source>stopping there</source>
+        <translation>dort aufzuhören</translation>
+    </message>
+    <message>
+        <source>keeping %1</source>
+        <translation>%1 zu behalten</translation>
+    </message>
+    <message>
+        <source>; %1 was worth %2 more on average.</source>
+        <translation>; %1 war im Schnitt %2 mehr wert.</translation>
+    </message>
+    <message>
+        <source>Your total: %1 (%2 of %3 boxes filled). The coach&apos;s total on the same deals: %4 (%5 hands).</source>
+        <translation>Ihre Endsumme: %1 (%2 von %3 Feldern gefüllt). Die Endsumme des Trainers mit denselben Karten: %4 (%5 Blätter).</translation>
+    </message>
+    <message>
+        <source>Expected points lost: %1 over %2 decisions, %3 a decision.</source>
+        <translation>Erwartete verlorene Punkte: %1 bei %2 Entscheidungen, %3 je Entscheidung.</translation>
+    </message>
+    <message>
+        <source>Every choice was the coach&apos;s own.</source>
+        <translation>Jede Wahl war auch die des Trainers.</translation>
+    </message>
+    <message>
+        <source>The biggest losses:</source>
+        <translation>Die größten Verluste:</translation>
+    </message>
+    <message>
+        <source>Hand %1 (%2): %3</source>
+        <translation>Blatt %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Every decision:</source>
+        <translation>Jede Entscheidung:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s review of the game of %1 by %2: %3 column(s), game number %4, %5.</source>
+        <translation>Die Auswertung des Trainers für das Spiel vom %1 von %2: %3 Spalte(n), Spielnummer %4, %5.</translation>
+    </message>
+    <message>
+        <source>The coach is going through every decision of the game…</source>
+        <translation>Der Trainer geht jede Entscheidung des Spiels durch …</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Fortschritt der Auswertung</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping the review…</source>
+        <translation>Die Auswertung wird angehalten …</translation>
+    </message>
+    <message>
+        <source>, thrown</source>
+        <translation>, abgelegt</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2</source>
+        <translation>Blatt %1: %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>Die Auswertung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Your total: %1. The coach, playing the same deals from the start: %2.
+Points lost on average by your choices: %3 over %4 decisions, %5 a decision. Each loss is what the coach expects the better choice to bring over yours; “about” marks an estimate.</source>
+        <translation>Ihre Endsumme: %1. Der Trainer, mit denselben Karten von Anfang an: %2.
+Im Schnitt durch Ihre Entscheidungen verlorene Punkte: %3 bei %4 Entscheidungen, %5 je Entscheidung. Jeder Verlust ist das, was die bessere Wahl nach Erwartung des Trainers mehr gebracht hätte als Ihre; „etwa“ kennzeichnet eine Schätzung.</translation>
+    </message>
+    <message>
+        <source>Every choice was the coach&apos;s own.</source>
+        <translation>Jede Wahl war auch die des Trainers.</translation>
+    </message>
+    <message>
+        <source>The biggest losses:</source>
+        <translation>Die größten Verluste:</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Was geschah</translation>
+    </message>
+    <message>
+        <source>Every decision</source>
+        <translation>Jede Entscheidung</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Der Trainer</translation>
+    </message>
+    <message>
+        <source>Your sheet beside the coach&apos;s</source>
+        <translation>Ihr Zettel neben dem des Trainers</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL (with bonus)</source>
+        <translation>ENDSUMME (mit Bonus)</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Zettel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>1 game</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>assisted</source>
+        <translation>mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>Game number</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Spalten:</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eine</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>Spi&amp;ele:</translation>
+    </message>
+    <message>
+        <source>Unassisted</source>
+        <translation>Ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>Assisted (hint, coach or undo used)</source>
+        <translation>Mit Hilfe (Tipp, Trainer oder Rückgängig benutzt)</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Zahlen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Endsummen</translation>
+    </message>
+    <message>
+        <source>The last 100 games</source>
+        <translation>Die letzten 100 Spiele</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Spiele, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Auswertung</translation>
+    </message>
+    <message>
+        <source>Re&amp;play</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>G&amp;ame List</source>
+        <translation>Spiel&amp;liste</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Statistics</source>
+        <translation>Statistik &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Games abandoned</source>
+        <translation>Abgebrochene Spiele</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Durchschnittliche Endsumme</translation>
+    </message>
+    <message>
+        <source>Median total</source>
+        <translation>Median der Endsummen</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Beste Endsumme</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <translation>Schlechteste Endsumme</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Bonus reached in column x%1</source>
+        <translation>Bonus erreicht in Spalte x%1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Average x%1</source>
+        <translation>Schnitt x%1</translation>
+    </message>
+    <message>
+        <source>Zeroed x%1</source>
+        <translation>Mit 0 x%1</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>Total (each bar from the total below it)</source>
+        <translation>Endsumme (jeder Balken ab der Summe darunter)</translation>
+    </message>
+    <message>
+        <source>How often each total came</source>
+        <translation>Wie oft jede Endsumme vorkam</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Endsummen: %1.</translation>
+    </message>
+    <message>
+        <source>Average of the last 10</source>
+        <translation>Schnitt der letzten 10</translation>
+    </message>
+    <message>
+        <source>Game (oldest first)</source>
+        <translation>Spiel (älteste zuerst)</translation>
+    </message>
+    <message>
+        <source>The last %1 (up to 100)</source>
+        <translation>Die letzten %1 (bis zu 100)</translation>
+    </message>
+    <message>
+        <source>Totals, oldest first: %1.</source>
+        <translation>Endsummen, älteste zuerst: %1.</translation>
+    </message>
+    <message>
+        <source>Average of each 10 in a row: %1.</source>
+        <translation>Schnitt je 10 aufeinanderfolgender Spiele: %1.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Der Trainer</translation>
+    </message>
+    <message>
+        <source>The coach (estimated)</source>
+        <translation>Der Trainer (geschätzt)</translation>
+    </message>
+    <message>
+        <source>%1: you %2, the coach %3</source>
+        <translation>%1: Sie %2, der Trainer %3</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Points, as in x1</source>
+        <translation>Punkte, wie in x1</translation>
+    </message>
+    <message>
+        <source>Your average per row beside the coach&apos;s</source>
+        <translation>Ihr Schnitt je Zeile neben dem des Trainers</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures: its expected score per row in one column with the standard values, from 1,200 games it played with its solved table.</source>
+        <translation>Die Zahlen des Trainers: seine erwarteten Punkte je Zeile in einer Spalte mit den Standardwerten, aus 1200 Spielen, die er mit seiner gelösten Tabelle gespielt hat.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are estimated: its one-column expected scores with the standard values, while these games were played with %1.</source>
+        <translation>Die Zahlen des Trainers sind geschätzt: seine erwarteten Punkte für eine Spalte mit den Standardwerten, während diese Spiele mit %1 gespielt wurden.</translation>
+    </message>
+    <message>
+        <source>other values</source>
+        <translation>anderen Werten</translation>
+    </message>
+    <message>
+        <source>more columns (yours are scaled back to column x1)</source>
+        <translation>mehr Spalten (Ihre sind auf Spalte x1 umgerechnet)</translation>
+    </message>
+    <message>
+        <source>Export the Game List</source>
+        <translation>Spielliste exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The game list could not be written to %1:
+%2</source>
+        <translation>Die Spielliste konnte nicht nach %1 geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Empty the record of every game? The statistics and the game list start again from nothing; the high-score tables are kept.</source>
+        <translation>Die Aufzeichnung aller Spiele leeren? Statistik und Spielliste beginnen wieder bei null; die Bestenlisten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The record could not be emptied:
+%1</source>
+        <translation>Die Aufzeichnung konnte nicht geleert werden:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -401,6 +401,60 @@ Do you wish to clear all the High Score Tables?</source>
         <source>damaged value</source>
         <translation>valor dañado</translation>
     </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>¿Abandonar la partida en curso?</translation>
+    </message>
+    <message>
+        <source>This game is now an assisted game.
+Assisted games are not entered in the top-ten tables.</source>
+        <translation>Esta partida es ahora una partida con ayuda.
+Las partidas con ayuda no entran en las tablas de mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Fivelet cannot write its record of games</source>
+        <translation>Fivelet no puede escribir su registro de partidas</translation>
+    </message>
+    <message>
+        <source>Play goes on; games are recorded again once the file can be written.</source>
+        <translation>El juego sigue; las partidas se volverán a registrar en cuanto se pueda escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The record of games was damaged. It has been moved aside as</source>
+        <translation>El registro de partidas estaba dañado. Se ha apartado como</translation>
+    </message>
+    <message>
+        <source>and a new record begins.</source>
+        <translation>y empieza un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Hay una carpeta donde debería estar el archivo.</translation>
+    </message>
+    <message>
+        <source>Something other than a plain file stands where the file should be.</source>
+        <translation>Hay algo que no es un archivo normal donde debería estar el archivo.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written.</source>
+        <translation>No se puede escribir en el archivo ni en su carpeta.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be moved aside.</source>
+        <translation>El archivo está dañado y no se puede apartar.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of Fivelet.</source>
+        <translation>Lo escribió una versión más reciente de Fivelet.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -859,6 +913,633 @@ Do you wish to clear all the High Score Tables?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HistoryUi</name>
+    <message>
+        <source>This game is no longer in the record.</source>
+        <translation>Esta partida ya no está en el registro.</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Would you like the coach to go through this game with you?
+It shows, hand by hand, where points were lost.</source>
+        <translation>¿Quiere que el entrenador repase esta partida con usted?
+Muestra, mano a mano, dónde se perdieron puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>&amp;Play Numbered Game...</source>
+        <translation>Partida &amp;numerada...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay This Game</source>
+        <translation>&amp;Repetir esta partida</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Entry</source>
+        <translation>&amp;Deshacer anotación</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>E&amp;stadísticas...</translation>
+    </message>
+    <message>
+        <source>Play Numbered Game</source>
+        <translation>Partida numerada</translation>
+    </message>
+    <message>
+        <source>This game is number %1.
+Game number to play (1 to 4294967295):</source>
+        <translation>Esta partida es la número %1.
+Número de la partida que quiere jugar (1 a 4294967295):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a game number.
+Type a whole number from 1 to 4294967295.</source>
+        <translation>«%1» no es un número de partida.
+Escriba un número entero de 1 a 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Review</name>
+    <message>
+        <source>aces</source>
+        <translation>ases</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>doses</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>treses</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>cuatros</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>cincos</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>seises</translation>
+    </message>
+    <message>
+        <source>sevens</source>
+        <translation>sietes</translation>
+    </message>
+    <message>
+        <source>eights</source>
+        <translation>ochos</translation>
+    </message>
+    <message>
+        <source>nines</source>
+        <translation>nueves</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>dieces</translation>
+    </message>
+    <message>
+        <source>jacks</source>
+        <translation>jotas</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>reinas</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>reyes</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>about %1 points</source>
+        <translation>unos %1 puntos</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>all five cards</source>
+        <translation>las cinco cartas</translation>
+    </message>
+    <message>
+        <source>the %1 alone</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <source>the pair of %1</source>
+        <translation>la pareja de %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <translation>tres %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <translation>cuatro %1</translation>
+    </message>
+    <message>
+        <source>the %1 and the %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, the </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>unos %1</translation>
+    </message>
+    <message>
+        <source>You entered the hand in %1 for %2 points</source>
+        <translation>Anotó la mano en %1 por %2 puntos</translation>
+    </message>
+    <message>
+        <source>; the coach would have done the same.</source>
+        <translation>; el entrenador habría hecho lo mismo.</translation>
+    </message>
+    <message>
+        <source>; %1 (%2 points) was worth %3 more on average.</source>
+        <translation>; %1 (%2 puntos) valía de media %3 más.</translation>
+    </message>
+    <message>
+        <source>1 draw left</source>
+        <translation>queda 1 cambio</translation>
+    </message>
+    <message>
+        <source>%1 draws left</source>
+        <translation>quedan %1 cambios</translation>
+    </message>
+    <message>
+        <source>With %1 you stopped drawing</source>
+        <translation>Con %1 dejó de cambiar</translation>
+    </message>
+    <message>
+        <source>With %1 you kept %2</source>
+        <translation>Con %1 se quedó con %2</translation>
+    </message>
+    <message>
+        <source>stopping there</source>
+        <translation>plantarse ahí</translation>
+    </message>
+    <message>
+        <source>keeping %1</source>
+        <translation>quedarse con %1</translation>
+    </message>
+    <message>
+        <source>; %1 was worth %2 more on average.</source>
+        <translation>; %1 valía de media %2 más.</translation>
+    </message>
+    <message>
+        <source>Your total: %1 (%2 of %3 boxes filled). The coach&apos;s total on the same deals: %4 (%5 hands).</source>
+        <translation>Su total: %1 (%2 de %3 casillas llenas). El total del entrenador con los mismos repartos: %4 (%5 manos).</translation>
+    </message>
+    <message>
+        <source>Expected points lost: %1 over %2 decisions, %3 a decision.</source>
+        <translation>Puntos perdidos esperados: %1 en %2 decisiones, %3 por decisión.</translation>
+    </message>
+    <message>
+        <source>Every choice was the coach&apos;s own.</source>
+        <translation>Cada elección fue la misma que la del entrenador.</translation>
+    </message>
+    <message>
+        <source>The biggest losses:</source>
+        <translation>Las mayores pérdidas:</translation>
+    </message>
+    <message>
+        <source>Hand %1 (%2): %3</source>
+        <translation>Mano %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Every decision:</source>
+        <translation>Cada decisión:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s review of the game of %1 by %2: %3 column(s), game number %4, %5.</source>
+        <translation>El análisis del entrenador de la partida del %1 de %2: %3 columna(s), partida número %4, %5.</translation>
+    </message>
+    <message>
+        <source>The coach is going through every decision of the game…</source>
+        <translation>El entrenador está repasando cada decisión de la partida…</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Progreso del análisis</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Stopping the review…</source>
+        <translation>Deteniendo el análisis…</translation>
+    </message>
+    <message>
+        <source>, thrown</source>
+        <translation>, descartada</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2</source>
+        <translation>Mano %1: %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>Se canceló el análisis.</translation>
+    </message>
+    <message>
+        <source>Your total: %1. The coach, playing the same deals from the start: %2.
+Points lost on average by your choices: %3 over %4 decisions, %5 a decision. Each loss is what the coach expects the better choice to bring over yours; “about” marks an estimate.</source>
+        <translation>Su total: %1. El entrenador, jugando los mismos repartos desde el principio: %2.
+Puntos perdidos de media por sus elecciones: %3 en %4 decisiones, %5 por decisión. Cada pérdida es lo que el entrenador espera que la mejor elección aporte sobre la suya; «unos» indica una estimación.</translation>
+    </message>
+    <message>
+        <source>Every choice was the coach&apos;s own.</source>
+        <translation>Cada elección fue la misma que la del entrenador.</translation>
+    </message>
+    <message>
+        <source>The biggest losses:</source>
+        <translation>Las mayores pérdidas:</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Puntos perdidos</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Qué pasó</translation>
+    </message>
+    <message>
+        <source>Every decision</source>
+        <translation>Cada decisión</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>El entrenador</translation>
+    </message>
+    <message>
+        <source>Your sheet beside the coach&apos;s</source>
+        <translation>Su hoja junto a la del entrenador</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL (with bonus)</source>
+        <translation>TOTAL GENERAL (con bono)</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Hojas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>1 game</source>
+        <translation>1 partida</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 partidas</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abandonada</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>en juego</translation>
+    </message>
+    <message>
+        <source>assisted</source>
+        <translation>con ayuda</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Game number</source>
+        <translation>Número de partida</translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <translation>Con ayuda</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Columnas:</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Una</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>&amp;Partidas:</translation>
+    </message>
+    <message>
+        <source>Unassisted</source>
+        <translation>Sin ayuda</translation>
+    </message>
+    <message>
+        <source>Assisted (hint, coach or undo used)</source>
+        <translation>Con ayuda (pista, entrenador o deshacer)</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Cifras</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Cifras</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>The last 100 games</source>
+        <translation>Las últimas 100 partidas</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Gráficos</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Partidas, las más recientes primero</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Análisis</translation>
+    </message>
+    <message>
+        <source>Re&amp;play</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>G&amp;ame List</source>
+        <translation>&amp;Lista de partidas</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Statistics</source>
+        <translation>Reiniciar las e&amp;stadísticas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Games abandoned</source>
+        <translation>Partidas abandonadas</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Total medio</translation>
+    </message>
+    <message>
+        <source>Median total</source>
+        <translation>Total mediano</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Mejor total</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <translation>Peor total</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Desviación típica</translation>
+    </message>
+    <message>
+        <source>Bonus reached in column x%1</source>
+        <translation>Bono logrado en la columna x%1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Average x%1</source>
+        <translation>Media x%1</translation>
+    </message>
+    <message>
+        <source>Zeroed x%1</source>
+        <translation>A cero x%1</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Total (each bar from the total below it)</source>
+        <translation>Total (cada barra desde el total de debajo)</translation>
+    </message>
+    <message>
+        <source>How often each total came</source>
+        <translation>Cuántas veces salió cada total</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Todavía no hay partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Totales: %1.</translation>
+    </message>
+    <message>
+        <source>Average of the last 10</source>
+        <translation>Media de las 10 últimas</translation>
+    </message>
+    <message>
+        <source>Game (oldest first)</source>
+        <translation>Partida (la más antigua primero)</translation>
+    </message>
+    <message>
+        <source>The last %1 (up to 100)</source>
+        <translation>Las %1 últimas (hasta 100)</translation>
+    </message>
+    <message>
+        <source>Totals, oldest first: %1.</source>
+        <translation>Totales, los más antiguos primero: %1.</translation>
+    </message>
+    <message>
+        <source>Average of each 10 in a row: %1.</source>
+        <translation>Media de cada 10 seguidas: %1.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>El entrenador</translation>
+    </message>
+    <message>
+        <source>The coach (estimated)</source>
+        <translation>El entrenador (estimado)</translation>
+    </message>
+    <message>
+        <source>%1: you %2, the coach %3</source>
+        <translation>%1: usted %2, el entrenador %3</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguna todavía</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Points, as in x1</source>
+        <translation>Puntos, como en x1</translation>
+    </message>
+    <message>
+        <source>Your average per row beside the coach&apos;s</source>
+        <translation>Su media por fila junto a la del entrenador</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures: its expected score per row in one column with the standard values, from 1,200 games it played with its solved table.</source>
+        <translation>Las cifras del entrenador: su puntuación esperada por fila en una columna con los valores normales, a partir de 1200 partidas jugadas con su tabla resuelta.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are estimated: its one-column expected scores with the standard values, while these games were played with %1.</source>
+        <translation>Las cifras del entrenador son estimadas: sus puntuaciones esperadas en una columna con los valores normales, mientras que estas partidas se jugaron con %1.</translation>
+    </message>
+    <message>
+        <source>other values</source>
+        <translation>otros valores</translation>
+    </message>
+    <message>
+        <source>more columns (yours are scaled back to column x1)</source>
+        <translation>más columnas (las suyas se reducen a la columna x1)</translation>
+    </message>
+    <message>
+        <source>Export the Game List</source>
+        <translation>Exportar la lista de partidas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The game list could not be written to %1:
+%2</source>
+        <translation>No se pudo escribir la lista de partidas en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Empty the record of every game? The statistics and the game list start again from nothing; the high-score tables are kept.</source>
+        <translation>¿Vaciar el registro de todas las partidas? Las estadísticas y la lista de partidas vuelven a empezar de cero; las tablas de mejores puntuaciones se conservan.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Reiniciar las estadísticas</translation>
+    </message>
+    <message>
+        <source>The record could not be emptied:
+%1</source>
+        <translation>No se pudo vaciar el registro:
+%1</translation>
     </message>
 </context>
 </TS>

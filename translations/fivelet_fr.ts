@@ -401,6 +401,60 @@ Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
         <source>damaged value</source>
         <translation>valeur endommagée</translation>
     </message>
+    <message>
+        <source>Abandon the game in progress?</source>
+        <translation>Abandonner la partie en cours ?</translation>
+    </message>
+    <message>
+        <source>This game is now an assisted game.
+Assisted games are not entered in the top-ten tables.</source>
+        <translation>Cette partie est désormais une partie assistée.
+Les parties assistées n&apos;entrent pas dans les tableaux des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Fivelet cannot write its record of games</source>
+        <translation>Fivelet ne peut pas écrire son historique des parties</translation>
+    </message>
+    <message>
+        <source>Play goes on; games are recorded again once the file can be written.</source>
+        <translation>Le jeu continue ; les parties seront de nouveau enregistrées dès que le fichier pourra être écrit.</translation>
+    </message>
+    <message>
+        <source>The record of games was damaged. It has been moved aside as</source>
+        <translation>L&apos;historique des parties était endommagé. Il a été mis de côté sous le nom</translation>
+    </message>
+    <message>
+        <source>and a new record begins.</source>
+        <translation>et un nouvel historique commence.</translation>
+    </message>
+    <message>
+        <source>A folder stands where the file should be.</source>
+        <translation>Un dossier se trouve à la place du fichier.</translation>
+    </message>
+    <message>
+        <source>Something other than a plain file stands where the file should be.</source>
+        <translation>Autre chose qu&apos;un simple fichier se trouve à la place du fichier.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The file or its folder cannot be written.</source>
+        <translation>Le fichier ou son dossier est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and cannot be moved aside.</source>
+        <translation>Le fichier est endommagé et ne peut pas être mis de côté.</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of Fivelet.</source>
+        <translation>Il a été écrit par une version plus récente de Fivelet.</translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -859,6 +913,633 @@ Voulez-vous effacer tous les tableaux des meilleurs scores ?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HistoryUi</name>
+    <message>
+        <source>This game is no longer in the record.</source>
+        <translation>Cette partie n&apos;est plus dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Would you like the coach to go through this game with you?
+It shows, hand by hand, where points were lost.</source>
+        <translation>Voulez-vous que le coach revoie cette partie avec vous ?
+Il montre, main après main, où des points ont été perdus.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>&amp;Play Numbered Game...</source>
+        <translation>Partie &amp;numérotée...</translation>
+    </message>
+    <message>
+        <source>&amp;Replay This Game</source>
+        <translation>&amp;Rejouer cette partie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Entry</source>
+        <translation>&amp;Annuler l&apos;inscription</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistiques...</translation>
+    </message>
+    <message>
+        <source>Play Numbered Game</source>
+        <translation>Partie numérotée</translation>
+    </message>
+    <message>
+        <source>This game is number %1.
+Game number to play (1 to 4294967295):</source>
+        <translation>Cette partie porte le numéro %1.
+Numéro de la partie à jouer (1 à 4294967295) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a game number.
+Type a whole number from 1 to 4294967295.</source>
+        <translation>« %1 » n&apos;est pas un numéro de partie.
+Tapez un nombre entier de 1 à 4294967295.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Review</name>
+    <message>
+        <source>aces</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>twos</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>threes</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>fours</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>fives</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>sixes</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>sevens</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eights</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nines</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>jacks</source>
+        <translation>valets</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>dames</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>rois</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>about %1 points</source>
+        <translation>environ %1 points</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>all five cards</source>
+        <translation>les cinq cartes</translation>
+    </message>
+    <message>
+        <source>the %1 alone</source>
+        <translation>%1 uniquement</translation>
+    </message>
+    <message>
+        <source>the pair of %1</source>
+        <translation>deux %1</translation>
+    </message>
+    <message>
+        <source>three %1</source>
+        <translation>trois %1</translation>
+    </message>
+    <message>
+        <source>four %1</source>
+        <translation>quatre %1</translation>
+    </message>
+    <message>
+        <source>the %1 and the %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, the </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>You entered the hand in %1 for %2 points</source>
+        <translation>Vous avez inscrit la main en %1 pour %2 points</translation>
+    </message>
+    <message>
+        <source>; the coach would have done the same.</source>
+        <translation> ; le coach aurait fait de même.</translation>
+    </message>
+    <message>
+        <source>; %1 (%2 points) was worth %3 more on average.</source>
+        <translation> ; %1 (%2 points) valait en moyenne %3 de plus.</translation>
+    </message>
+    <message>
+        <source>1 draw left</source>
+        <translation>1 tirage restant</translation>
+    </message>
+    <message>
+        <source>%1 draws left</source>
+        <translation>%1 tirages restants</translation>
+    </message>
+    <message>
+        <source>With %1 you stopped drawing</source>
+        <translation>Avec %1, vous avez arrêté de tirer</translation>
+    </message>
+    <message>
+        <source>With %1 you kept %2</source>
+        <translation>Avec %1, vous avez gardé %2</translation>
+    </message>
+    <message>
+        <source>stopping there</source>
+        <translation>s&apos;arrêter là</translation>
+    </message>
+    <message>
+        <source>keeping %1</source>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>; %1 was worth %2 more on average.</source>
+        <translation> ; %1 valait en moyenne %2 de plus.</translation>
+    </message>
+    <message>
+        <source>Your total: %1 (%2 of %3 boxes filled). The coach&apos;s total on the same deals: %4 (%5 hands).</source>
+        <translation>Votre total : %1 (%2 cases remplies sur %3). Le total du coach sur les mêmes donnes : %4 (%5 mains).</translation>
+    </message>
+    <message>
+        <source>Expected points lost: %1 over %2 decisions, %3 a decision.</source>
+        <translation>Points perdus attendus : %1 sur %2 décisions, %3 par décision.</translation>
+    </message>
+    <message>
+        <source>Every choice was the coach&apos;s own.</source>
+        <translation>Chaque choix était celui du coach.</translation>
+    </message>
+    <message>
+        <source>The biggest losses:</source>
+        <translation>Les plus grosses pertes :</translation>
+    </message>
+    <message>
+        <source>Hand %1 (%2): %3</source>
+        <translation>Main %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Every decision:</source>
+        <translation>Chaque décision :</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s review of the game of %1 by %2: %3 column(s), game number %4, %5.</source>
+        <translation>Le bilan du coach pour la partie du %1 de %2 : %3 colonne(s), partie numéro %4, %5.</translation>
+    </message>
+    <message>
+        <source>The coach is going through every decision of the game…</source>
+        <translation>Le coach passe en revue chaque décision de la partie…</translation>
+    </message>
+    <message>
+        <source>Review progress</source>
+        <translation>Avancement du bilan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping the review…</source>
+        <translation>Arrêt du bilan…</translation>
+    </message>
+    <message>
+        <source>, thrown</source>
+        <translation>, écartée</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2</source>
+        <translation>Main %1 : %2</translation>
+    </message>
+    <message>
+        <source>The review was cancelled.</source>
+        <translation>Le bilan a été annulé.</translation>
+    </message>
+    <message>
+        <source>Your total: %1. The coach, playing the same deals from the start: %2.
+Points lost on average by your choices: %3 over %4 decisions, %5 a decision. Each loss is what the coach expects the better choice to bring over yours; “about” marks an estimate.</source>
+        <translation>Votre total : %1. Le coach, sur les mêmes donnes depuis le début : %2.
+Points perdus en moyenne par vos choix : %3 sur %4 décisions, %5 par décision. Chaque perte est ce que le coach attend de plus du meilleur choix par rapport au vôtre ; « environ » signale une estimation.</translation>
+    </message>
+    <message>
+        <source>Every choice was the coach&apos;s own.</source>
+        <translation>Chaque choix était celui du coach.</translation>
+    </message>
+    <message>
+        <source>The biggest losses:</source>
+        <translation>Les plus grosses pertes :</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>What happened</source>
+        <translation>Ce qui s&apos;est passé</translation>
+    </message>
+    <message>
+        <source>Every decision</source>
+        <translation>Chaque décision</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Le coach</translation>
+    </message>
+    <message>
+        <source>Your sheet beside the coach&apos;s</source>
+        <translation>Votre feuille à côté de celle du coach</translation>
+    </message>
+    <message>
+        <source>GRAND TOTAL (with bonus)</source>
+        <translation>TOTAL GÉNÉRAL (bonus compris)</translation>
+    </message>
+    <message>
+        <source>Sheets</source>
+        <translation>Feuilles</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>1 game</source>
+        <translation>1 partie</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 parties</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>abandoned</source>
+        <translation>abandonnée</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>assisted</source>
+        <translation>assistée</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Game number</source>
+        <translation>Numéro de partie</translation>
+    </message>
+    <message>
+        <source>Assisted</source>
+        <translation>Assistée</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Colonnes :</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Une</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>&amp;Games:</source>
+        <translation>&amp;Parties :</translation>
+    </message>
+    <message>
+        <source>Unassisted</source>
+        <translation>Sans aide</translation>
+    </message>
+    <message>
+        <source>Assisted (hint, coach or undo used)</source>
+        <translation>Assistées (conseil, coach ou annulation utilisés)</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>C&amp;hiffres</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>The last 100 games</source>
+        <translation>Les 100 dernières parties</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Parties, les plus récentes d&apos;abord</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Bilan</translation>
+    </message>
+    <message>
+        <source>Re&amp;play</source>
+        <translation>&amp;Rejouer</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>G&amp;ame List</source>
+        <translation>&amp;Liste des parties</translation>
+    </message>
+    <message>
+        <source>Reset &amp;Statistics</source>
+        <translation>Réinitialiser les &amp;statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Games abandoned</source>
+        <translation>Parties abandonnées</translation>
+    </message>
+    <message>
+        <source>Average total</source>
+        <translation>Total moyen</translation>
+    </message>
+    <message>
+        <source>Median total</source>
+        <translation>Total médian</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <translation>Meilleur total</translation>
+    </message>
+    <message>
+        <source>Worst total</source>
+        <translation>Plus mauvais total</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>Bonus reached in column x%1</source>
+        <translation>Bonus atteint en colonne x%1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Average x%1</source>
+        <translation>Moyenne x%1</translation>
+    </message>
+    <message>
+        <source>Zeroed x%1</source>
+        <translation>À zéro x%1</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Total (each bar from the total below it)</source>
+        <translation>Total (chaque barre à partir du total en dessous)</translation>
+    </message>
+    <message>
+        <source>How often each total came</source>
+        <translation>Fréquence de chaque total</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Totaux : %1.</translation>
+    </message>
+    <message>
+        <source>Average of the last 10</source>
+        <translation>Moyenne des 10 dernières</translation>
+    </message>
+    <message>
+        <source>Game (oldest first)</source>
+        <translation>Partie (la plus ancienne d&apos;abord)</translation>
+    </message>
+    <message>
+        <source>The last %1 (up to 100)</source>
+        <translation>Les %1 dernières (jusqu&apos;à 100)</translation>
+    </message>
+    <message>
+        <source>Totals, oldest first: %1.</source>
+        <translation>Totaux, les plus anciens d&apos;abord : %1.</translation>
+    </message>
+    <message>
+        <source>Average of each 10 in a row: %1.</source>
+        <translation>Moyenne de chaque série de 10 : %1.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>The coach</source>
+        <translation>Le coach</translation>
+    </message>
+    <message>
+        <source>The coach (estimated)</source>
+        <translation>Le coach (estimation)</translation>
+    </message>
+    <message>
+        <source>%1: you %2, the coach %3</source>
+        <translation>%1 : vous %2, le coach %3</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucune pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Points, as in x1</source>
+        <translation>Points, comme en x1</translation>
+    </message>
+    <message>
+        <source>Your average per row beside the coach&apos;s</source>
+        <translation>Votre moyenne par ligne à côté de celle du coach</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures: its expected score per row in one column with the standard values, from 1,200 games it played with its solved table.</source>
+        <translation>Les chiffres du coach : son score attendu par ligne sur une colonne avec les valeurs standard, tiré de 1 200 parties jouées avec sa table résolue.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s figures are estimated: its one-column expected scores with the standard values, while these games were played with %1.</source>
+        <translation>Les chiffres du coach sont estimés : ses scores attendus sur une colonne avec les valeurs standard, alors que ces parties ont été jouées avec %1.</translation>
+    </message>
+    <message>
+        <source>other values</source>
+        <translation>d&apos;autres valeurs</translation>
+    </message>
+    <message>
+        <source>more columns (yours are scaled back to column x1)</source>
+        <translation>plus de colonnes (les vôtres sont ramenés à la colonne x1)</translation>
+    </message>
+    <message>
+        <source>Export the Game List</source>
+        <translation>Exporter la liste des parties</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The game list could not be written to %1:
+%2</source>
+        <translation>La liste des parties n&apos;a pas pu être écrite dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Empty the record of every game? The statistics and the game list start again from nothing; the high-score tables are kept.</source>
+        <translation>Vider l&apos;historique de toutes les parties ? Les statistiques et la liste des parties repartent de zéro ; les tableaux des meilleurs scores sont conservés.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>The record could not be emptied:
+%1</source>
+        <translation>L&apos;historique n&apos;a pas pu être vidé :
+%1</translation>
     </message>
 </context>
 </TS>

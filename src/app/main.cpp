@@ -16,10 +16,12 @@
 #include "platform/qt/card_images.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/translation.h"
+#include "records/sqlite_record.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "ui/about_box.h"
 #include "ui/accessibility.h"
+#include "ui/history_source.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
@@ -62,15 +64,20 @@ int main(int argc, char** argv) {
     settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
     // Without the game folder nothing goes to disk: the working folder is not ours.
     std::unique_ptr<highscores::HighScores> highScoreStore;
+    std::unique_ptr<records::SqliteRecord> record;
     if (inGameFolder) {
         const std::string folder = QFile::encodeName(app::GameFolderPath()).toStdString() + "/";
         highscores::RemoveStaleTempFiles(folder);
         highScoreStore = std::make_unique<highscores::HighScoreFiles>(folder);
+        record = std::make_unique<records::SqliteRecord>(folder + "games.sqlite");
     } else {
         highScoreStore = std::make_unique<highscores::MemoryHighScores>();
     }
     highscores::HighScores& highScores = *highScoreStore;
     ui::SetFileLocations(app::SettingsFilePath(), inGameFolder ? app::GameFolderPath() : QString());
+    // The history windows read the record; without one there is no history.
+    std::unique_ptr<ui::RecordHistory> history;
+    if (record) history = std::make_unique<ui::RecordHistory>(*record, record->path());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
@@ -85,7 +92,9 @@ int main(int argc, char** argv) {
     auto* splash = new ui::SplashWindow(settings, messages, images);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
-        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
+        mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images, nullptr,
+                                                      nullptr, nullptr, record.get());
+        if (history) mainWindow->attachHistory(*history);
         mainWindow->show();
         // Without a window manager nothing else gives the table the keys.
         mainWindow->activateWindow();

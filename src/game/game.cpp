@@ -21,17 +21,17 @@ void SetPanelColours(PanelState& panel, uint32_t back, uint32_t text) {
 }  // namespace
 
 Game::Game(Ports& ports, RandomSource& random, settings::SettingsStore& settings,
-           highscores::HighScores& highScores)
-    : Game(ports, random, shuffled_, settings, highScores) {}
+           highscores::HighScores& highScores, records::Record* record)
+    : Game(ports, random, numbered_, settings, highScores, record) {}
 
 Game::Game(Ports& ports, RandomSource& random, DeckOrder& order, settings::SettingsStore& settings,
-           highscores::HighScores& highScores)
+           highscores::HighScores& highScores, records::Record* record)
     : ports_(ports),
       random_(random),
-      shuffled_(random),
       order_(order),
       settings_(settings),
-      highScores_(highScores) {
+      highScores_(highScores),
+      record_(record != nullptr ? *record : noRecord_) {
     // The panels as the window is laid out, before the first sheet set-up.
     for (int b = 1; b <= kBoxCount; ++b) view_.box[b].enabled = false;
     for (int c = 1; c <= kColumnCount; ++c) {
@@ -67,6 +67,7 @@ void Game::OnMainWindowLoad() {
         view_.playerCaption = playerName_;
         dealPhase_ = 2;
     }
+    ResumeFromRecord();
 }
 
 void Game::OnMainWindowPaint() {
@@ -78,6 +79,7 @@ void Game::OnMainWindowPaint() {
 }
 
 void Game::PrepareSheet() {
+    BeginGame();
     view_.numcolumnsChecked[columnCount_] = true;
     for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = false;
     ApplyColumnCount();
@@ -115,7 +117,7 @@ void Game::SetDealSpeed(int speed) {
 }
 
 void Game::PlaySound(const std::string& name) {
-    if (soundOn_ == 1) ports_.PlaySound(name);
+    if (soundOn_ == 1 && !restoring_) ports_.PlaySound(name);
 }
 
 void Game::ResetDeck() {
@@ -124,10 +126,15 @@ void Game::ResetDeck() {
     for (int p = 1; p <= kHandSize; ++p) ShowCardBack(p);
 }
 
-void Game::ShuffleDeck() { deck_.Arrange(order_); }
+void Game::ShuffleDeck() {
+    // Each hand ends in one entry: the next hand's index follows from the sheet.
+    if (&order_ == &numbered_) numbered_.Aim(gameNumber_, sheet_.filledCount() + 1);
+    deck_.Arrange(order_);
+}
 
 void Game::DealOneCard(int position, int cardNumber) {
-    for (int i = 0; i < flickerCount_; ++i) ShowCardFace(position, RandomCardNumber(random_));
+    for (int i = 0; i < flickerCount_ && !restoring_; ++i)
+        ShowCardFace(position, RandomCardNumber(random_));
     hand_.Place(position, cardNumber);
     ShowCardFace(position, cardNumber);
     PlaySound("deal.wav");
@@ -163,22 +170,34 @@ void Game::OnDealClick() {
 }
 
 void Game::DealHand() {
+    RecordStartIfNeeded();
+    undo_.reset();
     hand_.StartDeal();
     for (int p = 1; p <= kHandSize; ++p) view_.card[p].enabled = true;
     deck_.StartDeal();
     for (int p = 1; p <= kHandSize; ++p) DealOneCard(p, deck_.Take());
     hand_.Sort();
     dealPhase_ = 3;
+    RecordDeal();
 }
 
 void Game::DrawCards() {
     if (!DrawsLeft()) return;
     if (dealPhase_ == 3) {
+        RecordStartIfNeeded();  // values changed since the deal come first
+        records::Event drawn{.kind = records::EventKind::kDraw,
+                             .hand = sheet_.filledCount() + 1,
+                             .draw = hand_.drawNumber()};
         hand_.StartDraw();
         for (int p = 1; p <= kHandSize; ++p) {
-            if (!hand_.held(p)) DealOneCard(p, deck_.Take());
+            if (!hand_.held(p)) {
+                DealOneCard(p, deck_.Take());
+                drawn.positions.push_back(p);
+                drawn.cards.push_back(hand_.card(p));
+            }
         }
         hand_.Sort();
+        Record(drawn);
     }
     hand_.HoldAll();
 }
@@ -203,6 +222,9 @@ void Game::OnCardClick(int position) {
         ShowCardBack(position);
     }
     view_.deal.enabled = !hand_.allHeld();
+    Record({.kind = records::EventKind::kTurn,
+            .position = position,
+            .faceUp = hand_.faceUp(position)});
 }
 
 // ---- score sheet ---------------------------------------------------------------
@@ -212,6 +234,7 @@ int32_t Game::ScoreForBox(int box) const {
 }
 
 void Game::ResetSheet() {
+    RecordEnd(false);
     sheet_.Reset(valueTable_);
     newHighScore_.reset();
     for (int b = 1; b <= kBoxCount; ++b) {
@@ -279,6 +302,8 @@ void Game::RefreshNeededPanels() {
 void Game::OnBoxClick(int box) {
     if (box < 1 || box > kBoxCount || !view_.box[box].enabled) return;
     PanelState& clicked = view_.box[box];
+    TakeUndoPoint();
+    asked_.clear();
     DisableBoxesInPlay();
     const int32_t trial = ScoreForBox(box);
 
@@ -286,8 +311,8 @@ void Game::OnBoxClick(int box) {
     questionedBox_ = box;
     if (trial == 0) {
         clicked.caption = "?";
-        confirmed = ports_.MessageBox("Do you wish to\nzero this box?", kTitle,
-                                      platform::kStyleQuestion) == platform::kAnswerYes;
+        confirmed =
+            Ask("Do you wish to\nzero this box?", platform::kStyleQuestion) == platform::kAnswerYes;
     }
     if (confirmed && DrawsLeft()) {
         clicked.caption = "?";
@@ -295,8 +320,7 @@ void Game::OnBoxClick(int box) {
         const std::string question =
             left > 1 ? " " + std::to_string(left) + " draws remaining\n Are you sure?"
                      : "1 draw remaining\nAre you sure?";
-        confirmed =
-            ports_.MessageBox(question, kTitle, platform::kStyleQuestion) == platform::kAnswerYes;
+        confirmed = Ask(question, platform::kStyleQuestion) == platform::kAnswerYes;
     }
     questionedBox_ = 0;
 
@@ -312,9 +336,26 @@ void Game::OnBoxClick(int box) {
     // A hand-edited negative value can make a score below 0; that is no success either.
     PlaySound(trial > 0 ? "yes.wav" : "no.wav");
     const bool over = sheet_.filledCount() == kRowsPerColumn * columnCount_;
+    // Values changed in the dialog since the deal (possible while no box is filled).
+    RecordStartIfNeeded();
+    records::Event entry{.kind = records::EventKind::kEntry,
+                         .hand = sheet_.filledCount(),
+                         .box = box,
+                         .score = trial,
+                         .questions = asked_};
+    for (int p = 1; p <= kHandSize; ++p) {
+        if (!hand_.faceUp(p)) entry.positions.push_back(p);
+    }
+    pendingUndo_->box = box;
+    undo_ = over ? std::nullopt : std::move(pendingUndo_);
+    pendingUndo_.reset();
     if (over) {
         InsertHighScore();
+        // The last entry and the end reach the record together.
+        RecordEnd(true, {entry});
         GameOver();
+    } else {
+        Record(entry);
     }
     ResetDeck();
     ShuffleDeck();
@@ -328,6 +369,8 @@ void Game::OnBoxClick(int box) {
 // ---- end of game ---------------------------------------------------------------
 
 void Game::InsertHighScore() {
+    // An assisted game's total is kept in the record only.
+    if (assisted_) return;
     highscores::HighScoreTable made = highscores::ClearedTable();
     made[1] = {settings::SignedText(sheet_.grandTotal()), playerName_, ports_.CurrentDate(),
                ports_.CurrentTime()};
@@ -362,6 +405,7 @@ settings::ValuesDialogModel Game::ValuesDialog(platform::MessageBoxPort& message
 // ---- menus ---------------------------------------------------------------------
 
 void Game::OnNewGameClick() {
+    if (!AbandonAsked()) return;
     ports_.ShowNameDialog();
     // A dialog closed without OK must not leave the old hand's phase behind:
     // the sheet is about to be emptied, so the next press of Deal deals.

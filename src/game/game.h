@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/box_score.h"
 #include "game/card.h"
@@ -11,13 +12,14 @@
 #include "game/deck_order.h"
 #include "game/game_view.h"
 #include "game/hand.h"
+#include "game/numbered_deal.h"
 #include "game/ports.h"
 #include "game/random.h"
 #include "game/sheet.h"
-#include "game/shuffled_order.h"
 #include "game/sorted_hand.h"
 #include "highscores/high_scores.h"
 #include "highscores/highscores.h"
+#include "records/record.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "settings/values_dialog_model.h"
@@ -34,11 +36,13 @@ class Game {
     // Settings and high scores are read and kept through `settings` and
     // `highScores`. The sound and help files are named without a folder: the
     // program works in the game folder.
+    // Every event of the game is written to `record` (none when null), and an
+    // unfinished game found there is resumed by OnMainWindowLoad.
     Game(Ports& ports, RandomSource& random, settings::SettingsStore& settings,
-         highscores::HighScores& highScores);
-    // Each new deck is laid out by `order`.
+         highscores::HighScores& highScores, records::Record* record = nullptr);
+    // Each new deck is laid out by `order` instead of the game number.
     Game(Ports& ports, RandomSource& random, DeckOrder& order, settings::SettingsStore& settings,
-         highscores::HighScores& highScores);
+         highscores::HighScores& highScores, records::Record* record = nullptr);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -63,6 +67,16 @@ class Game {
     void OnSoundClick();
     void OnHelpClick();
     void OnAboutClick();
+    // A new game dealt by `number` (the player named it, or replays one).
+    // Asks first whether to abandon a game in progress.
+    void OnNumberedGameClick(uint32_t number);
+    void OnReplayGameClick() { OnNumberedGameClick(gameNumber_); }
+    // Takes back the last entry, while undoAvailable().
+    void OnUndoClick();
+    // The player used the coach: the game becomes an assisted one.
+    void OnHintUsed();
+    void OnCoachWindowUsed();
+    void OnDemoUsed();
     // The high-score window's paint: the tables as the files hold them now.
     void ReloadHighScoreTables();
     // The values dialog's rules over this game's table, sheet lock, settings
@@ -103,6 +117,18 @@ class Game {
     // What the hand on the table would score in `box`.
     int32_t ScoreForBox(int box) const;
 
+    // The number the sheet's hands are dealt by, and whether it was asked for.
+    uint32_t gameNumber() const { return gameNumber_; }
+    bool replay() const { return replay_; }
+    // Whether Hint, the Coach window or Undo was used in this game.
+    bool assisted() const { return assisted_; }
+    // A box was filled since the last deal, and the game is not over.
+    bool undoAvailable() const { return undo_.has_value(); }
+    // A box is filled and the sheet is not full.
+    bool inProgress() const;
+    // The event at which the last resume found the record inconsistent (0: none).
+    int replayFailedAt() const { return replayFailedAt_; }
+
   private:
     void PrepareSheet();
     void ResetSheet();
@@ -128,9 +154,22 @@ class Game {
     void GameOver();
     void ShowGameFinished();
 
+    // The record (game_record.cpp).
+    void BeginGame();
+    void Record(const records::Event& event);
+    void RecordStartIfNeeded();
+    void RecordDeal();
+    // Closes the game in the record, after `before` in the same write.
+    void RecordEnd(bool finished, std::vector<records::Event> before = {});
+    void Assist(records::EventKind kind, int box = 0);
+    int Ask(const std::string& text, int style);
+    void ResumeFromRecord();
+    bool Replay(const std::vector<records::Event>& events);
+    void TakeUndoPoint();
+    bool AbandonAsked();
+
     Ports& ports_;
     RandomSource& random_;
-    ShuffledOrder shuffled_;
     DeckOrder& order_;
 
     settings::SettingsStore& settings_;
@@ -152,6 +191,32 @@ class Game {
     std::optional<highscores::HighScoreEntry> newHighScore_;
 
     GameView view_;
+
+    records::NoRecord noRecord_;
+    records::Record& record_;
+    NumberedOrder numbered_;
+    uint32_t gameNumber_ = kFirstGameNumber;
+    bool replay_ = false;
+    std::optional<uint32_t> requestedNumber_;
+    bool started_ = false;  // the game's start is in the record
+    bool assisted_ = false;
+    bool toldAssisted_ = false;
+    bool coachWindowSeen_ = false;
+    bool restoring_ = false;
+    int replayFailedAt_ = 0;  // replaying the record: silent, no questions, nothing written
+    std::vector<int32_t> recordedValues_;
+    std::vector<records::Question> asked_;  // the questions of the entry being made
+    // Everything an undo puts back: the state just before the last entry.
+    struct UndoPoint {
+        Sheet sheet;
+        Hand hand;
+        Deck deck;
+        int dealPhase = 0;
+        GameView view;
+        int box = 0;
+    };
+    std::optional<UndoPoint> undo_;
+    std::optional<UndoPoint> pendingUndo_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 
 #include "game/clock_random.h"
@@ -11,6 +10,7 @@
 #include "settings/settings.h"
 #include "ui/advice_runner.h"
 #include "ui/coach_situation.h"
+#include "ui/shipped_coach.h"
 
 namespace ui {
 
@@ -51,14 +51,8 @@ CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
 // never asks the coach never pays for them.
 AdviceRunner& CoachUi::runner() {
     if (runner_) return *runner_;
-    QFile file(tableFile());
-    std::vector<uint8_t> bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        bytes.assign(data.begin(), data.end());
-    }
     std::string error;
-    coach_ = coach::Coach::FromTableBytes(bytes, &error);
+    coach_ = ShippedCoach(tableFile(), &error);
     tableError_ = QString::fromStdString(error);
     runner_ = new AdviceRunner(*coach_, this);
     connect(runner_, &AdviceRunner::ready, this, &CoachUi::adviceReady);
@@ -123,12 +117,17 @@ void CoachUi::gameChanged() {
         runner_->cancel();
     }
     if (windowShown) window_->showAdvice(asked_, advice_, false);
+    // The window left open into a new game assists that game too; told once
+    // the current handler is over.
+    if (windowShown && now && !demoRunning() && !game_.assisted())
+        QTimer::singleShot(0, this, [this] { game_.OnCoachWindowUsed(); });
 }
 
 void CoachUi::hint() {
     if (demoRunning()) return;
     gameChanged();
     if (!asked_) return;  // between hands
+    game_.OnHintUsed();
     if (advice_) {
         showMarks(*advice_);
         return;
@@ -152,6 +151,7 @@ void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
 }
 
 void CoachUi::showCoachWindow() {
+    if (!demoRunning()) game_.OnCoachWindowUsed();
     if (!window_) window_ = new CoachWindow(*this, settings_, messages_, mainWindow_);
     window_->setDemoRunning(demoRunning());
     window_->show();
@@ -186,6 +186,7 @@ void CoachUi::newDemoGame() {
 
 void CoachUi::startDemo() {
     if (demoRunning()) return;
+    game_.OnDemoUsed();
     clearMarks();
     newDemoGame();
     qApp->installEventFilter(this);

@@ -5,12 +5,14 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
+#include <QTimer>
 #include <QWindow>
 
 #include "game/clock_random.h"
@@ -26,6 +28,7 @@
 #include "ui/focus_return.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
+#include "ui/history_ui.h"
 #include "ui/layout.h"
 #include "ui/name_dialog.h"
 #include "ui/paint_on_expose.h"
@@ -134,7 +137,7 @@ const char* const kColumnCaptions[] = {QT_TRANSLATE_NOOP("Menu", "One"),
 
 MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
                        platform::CardImages& images, platform::MessageBoxPort* messages,
-                       game::RandomSource* random, QWidget* parent)
+                       game::RandomSource* random, QWidget* parent, records::Record* record)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
@@ -152,7 +155,7 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
         random = ownRandom_.get();
     }
     game_ = std::make_unique<game::Game>(static_cast<game::Ports&>(*this), *random, settings,
-                                         highScores);
+                                         highScores, record);
 
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
@@ -284,6 +287,16 @@ void MainWindow::buildMenus() {
     connect(
         addItem(file, QStringLiteral("newgame"), QCoreApplication::translate("Menu", "&New Game")),
         &QAction::triggered, this, [this] { handle([this] { game_->OnNewGameClick(); }); });
+    // The record's additions, beside New Game.
+    connect(addItem(file, QStringLiteral("numberedgame"), tr("&Play Numbered Game...")),
+            &QAction::triggered, this, [this] { askGameNumber(); });
+    connect(addItem(file, QStringLiteral("replaygame"), tr("&Replay This Game")),
+            &QAction::triggered, this, [this] { handle([this] { game_->OnReplayGameClick(); }); });
+    undoAction_ = addItem(file, QStringLiteral("undo"), tr("&Undo Entry"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    undoAction_->setEnabled(false);
+    connect(undoAction_, &QAction::triggered, this,
+            [this] { handle([this] { game_->OnUndoClick(); }); });
     addSeparator(file, QStringLiteral("sep"));
     connect(addItem(file, QStringLiteral("highscores"),
                     QCoreApplication::translate("Menu", "&High Scores...")),
@@ -382,7 +395,11 @@ void MainWindow::placeWindow() {
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
+    auto over = [this] {
+        return game_->sheet().filledCount() == game::kRowsPerColumn * game_->columnCount();
+    };
     if (handlerDepth_ == 0) hadNewHighScore_ = game_->newHighScore().has_value();
+    if (handlerDepth_ == 0) wasOver_ = over();
     ++handlerDepth_;
     handler();
     --handlerDepth_;
@@ -394,6 +411,27 @@ void MainWindow::handle(const std::function<void()>& handler) {
         game_->OnMainWindowPaint();
     }
     mirror();
+    // After "GAME OVER", the top ten and "Well Done", once the window shows them.
+    if (history_ && !wasOver_ && over() && !demoRunning())
+        QTimer::singleShot(0, history_, [this] {
+            history_->recordChanged();
+            if (auto last = history_->lastEnded()) history_->offerReview(*last);
+        });
+}
+
+void MainWindow::attachHistory(HistorySource& history) {
+    if (history_) return;
+    history_ = new HistoryUi(this, history, *images_, *messages_, [this](uint32_t number) {
+        handle([this, number] { game_->OnNumberedGameClick(number); });
+    });
+    // In the File menu beside the high scores, where a player looks for them.
+    QMenu* file = menuBar()->findChild<QMenu*>(QStringLiteral("File"));
+    QAction* before = file ? file->findChild<QAction*>(QStringLiteral("sep2")) : nullptr;
+    if (file == nullptr) return;
+    auto* statistics = new QAction(tr("S&tatistics..."), file);
+    statistics->setObjectName(QStringLiteral("statistics"));
+    file->insertAction(before, statistics);
+    connect(statistics, &QAction::triggered, history_, &HistoryUi::showStatistics);
 }
 
 void MainWindow::refreshOnPaint() {
@@ -422,6 +460,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::quitProgram() {
     hide();
     QCoreApplication::quit();
+}
+
+void MainWindow::askGameNumber() {
+    if (demoRunning()) return;
+    QString text = QString::number(game_->gameNumber());
+    for (;;) {
+        QInputDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("numbereddialog"));
+        dialog.setWindowTitle(tr("Play Numbered Game"));
+        dialog.setLabelText(tr("This game is number %1.\nGame number to play (1 to 4294967295):")
+                                .arg(game_->gameNumber()));
+        dialog.setTextValue(text);
+        if (runModal(dialog) != QDialog::Accepted) return;
+        text = dialog.textValue();
+        uint32_t number = 0;
+        if (game::ParseGameNumber(text.toUtf8().constData(), number)) {
+            handle([this, number] { game_->OnNumberedGameClick(number); });
+            return;
+        }
+        messages_->MessageBox(tr("\"%1\" is not a game number.\nType a whole number from 1 to "
+                                 "4294967295.")
+                                  .arg(text.trimmed().left(40))
+                                  .toStdString(),
+                              "Fivelet", platform::kStyleExclamation);
+    }
 }
 
 void MainWindow::mirrorPanel(Panel3D* panel, const game::PanelState& state) {
@@ -453,6 +516,7 @@ void MainWindow::mirror() {
     for (int i = 1; i <= 7; ++i) cback_[i]->setChecked(g.cbackChecked[i]);
     for (int i = 1; i <= 5; ++i) dspeed_[i]->setChecked(g.dspeedChecked[i]);
     soundAction_->setChecked(g.soundChecked);
+    undoAction_->setEnabled(!demoRunning() && game_->undoAvailable());
     if (description_) description_->update(shownGame());
     if (aids_ != nullptr) aids_->refresh();
     if (coach_) coach_->gameChanged();

@@ -25,8 +25,16 @@ namespace settings {
 class SettingsStore;
 }
 
+namespace records {
+class Record;
+}
+
 namespace highscores {
 class HighScores;
+}
+
+namespace records {
+class Record;
 }
 
 namespace platform {
@@ -38,6 +46,8 @@ namespace ui {
 
 class CardPicture;
 class CoachUi;
+class HistorySource;
+class HistoryUi;
 class Panel3D;
 class PlayAids;
 namespace accessibility {
@@ -56,15 +66,22 @@ class MainWindow : public QMainWindow, private game::Ports {
     // `messages` and `random` replace the real message boxes and the clock-seeded
     // generator (tests); the window does not take them over.
     // Settings and high scores are kept in `settings` and `highScores`, which
-    // outlive the window.
+    // outlive the window. Every game is recorded in `record` when given; an
+    // unfinished game found there is resumed.
     MainWindow(settings::SettingsStore& settings, highscores::HighScores& highScores,
                platform::CardImages& images, platform::MessageBoxPort* messages = nullptr,
-               game::RandomSource* random = nullptr, QWidget* parent = nullptr);
+               game::RandomSource* random = nullptr, QWidget* parent = nullptr,
+               records::Record* record = nullptr);
     ~MainWindow() override;
 
     const game::Game& game() const { return *game_; }
     // The hint, the Coach window and the demo.
     CoachUi& coach() { return *coach_; }
+
+    // The player's history: "Statistics..." in the File menu, and a review
+    // offered at the end of each game. `history` outlives the window.
+    void attachHistory(HistorySource& history);
+    HistoryUi* history() const { return history_; }
 
     // The repaint steps: the name and the Deal button once a player is named,
     // and the needed figures. Runs whenever the window is shown or uncovered.
@@ -98,6 +115,9 @@ class MainWindow : public QMainWindow, private game::Ports {
     void mirror();
     static void mirrorPanel(Panel3D* panel, const game::PanelState& state);
     void quitProgram();
+    // Play Numbered Game...: asks for a number until one is given or the
+    // player cancels.
+    void askGameNumber();
 
     std::unique_ptr<platform::MessageBoxPort> ownMessages_;
     std::unique_ptr<game::RandomSource> ownRandom_;
@@ -126,6 +146,7 @@ class MainWindow : public QMainWindow, private game::Ports {
     std::array<QAction*, 8> cback_{};
     std::array<QAction*, 6> dspeed_{};
     QAction* soundAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
 
     std::unique_ptr<accessibility::TableDescription> description_;
     platform::CardImages* images_ = nullptr;
@@ -134,6 +155,9 @@ class MainWindow : public QMainWindow, private game::Ports {
     const game::Game& shownGame() const;
     bool demoRunning() const;
     CoachUi* coach_ = nullptr;
+
+    HistoryUi* history_ = nullptr;
+    bool wasOver_ = false;  // when the running handler began
 };
 
 }  // namespace ui

@@ -210,7 +210,8 @@ TEST_F(MainWindowTest, MenuBarHasTheCaptionsSeparatorsAndSubmenus) {
     QMenu* file = Find<QMenu>(*window, QStringLiteral("File"));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(texts(file),
-              (Texts{"&New Game", "-", "&High Scores...", "-", "&About...", "-", "&Quit"}));
+              (Texts{"&New Game", "&Play Numbered Game...", "&Replay This Game", "&Undo Entry",
+                     "-", "&High Scores...", "-", "&About...", "-", "&Quit"}));
     QMenu* config = Find<QMenu>(*window, QStringLiteral("config"));
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(texts(config),
@@ -423,7 +424,10 @@ TEST_F(MainWindowTest, NewGameMidHandDropsTheHandAndShowsTheNewName) {
     EXPECT_EQ(
         settings::ReadTextSetting(settings::kConfiguration, "name", "", folder->settingsFile()),
         "Bob");
-    EXPECT_TRUE(messages.calls.size() == 1u) << "only the draws question of the first hand";
+    // The draws question of the first hand, then whether to abandon the game.
+    ASSERT_EQ(messages.calls.size(), 2u);
+    EXPECT_EQ(messages.calls[1].text, "Abandon the game in progress?");
+    EXPECT_EQ(messages.calls[1].style, platform::kStyleQuestion | platform::kStyleDefaultNo);
 }
 
 TEST_F(MainWindowTest, FirstRunNeedsANameFromNewGameBeforeDealing) {

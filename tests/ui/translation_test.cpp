@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +27,9 @@
 #include <memory>
 
 #include "highscores/high_score_files.h"
+#include "records/memory_record.h"
 #include "settings/settings_file.h"
+#include "ui/history_source.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/panel3d.h"
@@ -161,12 +162,13 @@ class Walker {
                     cut(where, label, text);
                 }
             }
-        } else if (auto* button = qobject_cast<QPushButton*>(widget);
-                   button && !qobject_cast<QDialogButtonBox*>(button->parentWidget())) {
-            // (A button box sizes its buttons to their captions.)
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // A button a layout gives its own size is as wide as Qt needs it;
+            // a fixed one must hold its caption within its bevel.
             const QString text = Plain(button->text());
-            if (QFontMetrics(button->font()).horizontalAdvance(text) >
-                ui::layout::ButtonTextRoom(button)) {
+            if (button->width() < button->sizeHint().width() &&
+                QFontMetrics(button->font()).horizontalAdvance(text) >
+                    ui::layout::ButtonTextRoom(button)) {
                 cut(where, button, text);
             }
         } else if (auto* panel = qobject_cast<ui::Panel3D*>(widget)) {
@@ -215,7 +217,11 @@ void PlaySession(const std::function<void(QWidget*, const QString&)>& look) {
     uitest::SeededRandom random;
     uitest::ModalDialogs dialogs;
     // Real message boxes: the question port of the program itself.
-    ui::MainWindow window(folder.settings(), folder.highScores, uitest::Images(), nullptr, &random);
+    records::MemoryRecord record;
+    ui::RecordHistory history(record, std::string());
+    ui::MainWindow window(folder.settings(), folder.highScores, uitest::Images(), nullptr, &random,
+                          nullptr, &record);
+    window.attachHistory(history);
     // A name asked for at the start is left unanswered, so the window is seen
     // with nobody named first; New Game asks again.
     bool named = false;
@@ -261,6 +267,13 @@ void PlaySession(const std::function<void(QWidget*, const QString&)>& look) {
     uitest::Click(deal);
     look(&window, QStringLiteral("main window, one draw made"));
     uitest::Click(Find<QWidget>(window, QStringLiteral("box_6")));
+    // Undo asks first and makes the game an assisted one.
+    uitest::Trigger(window, QStringLiteral("undo"));
+    uitest::Trigger(window, QStringLiteral("numberedgame"));
+    uitest::Trigger(window, QStringLiteral("statistics"));
+    QWidget* statistics = TopLevel(QStringLiteral("statistics"));
+    look(statistics, QStringLiteral("statistics window"));
+    if (statistics) statistics->close();
     uitest::Trigger(window, QStringLiteral("pts"));
     uitest::Trigger(window, QStringLiteral("highscores"));
     uitest::Trigger(window, QStringLiteral("about"));
@@ -291,8 +304,8 @@ TEST_P(PseudoTranslation, EveryWindowSpeaksItAndNothingIsCut) {
         ++windows;
         walker.walk(window, where);
     });
-    // main x5, name, coach, question, values, high scores, about, columns question
-    EXPECT_GE(windows, 12);
+    // main x5, name, coach, questions, values, high scores, about, numbered game, statistics
+    EXPECT_GE(windows, 15);
     EXPECT_TRUE(walker.problems().isEmpty()) << walker.problems().join('\n').toStdString();
 }
 

@@ -91,6 +91,23 @@ QString Filled(const QString& translated, const QRegularExpressionMatch& match) 
                       "the High Score Tables?"),
     QT_TRANSLATE_NOOP("Core", "Invalid value"),
     QT_TRANSLATE_NOOP("Core", "Values cannot be changed midgame!"),
+    // The record of games.
+    QT_TRANSLATE_NOOP("Core", "Abandon the game in progress?"),
+    QT_TRANSLATE_NOOP("Core",
+                      "This game is now an assisted game.\nAssisted games are not entered "
+                      "in the top-ten tables."),
+    QT_TRANSLATE_NOOP("Core", "Fivelet cannot write its record of games"),
+    QT_TRANSLATE_NOOP("Core",
+                      "Play goes on; games are recorded again once the file can be written."),
+    QT_TRANSLATE_NOOP("Core", "The record of games was damaged. It has been moved aside as"),
+    QT_TRANSLATE_NOOP("Core", "and a new record begins."),
+    QT_TRANSLATE_NOOP("Core", "A folder stands where the file should be."),
+    QT_TRANSLATE_NOOP("Core", "Something other than a plain file stands where the file should be."),
+    QT_TRANSLATE_NOOP("Core", "The disk is full."),
+    QT_TRANSLATE_NOOP("Core", "The file or its folder cannot be written."),
+    QT_TRANSLATE_NOOP("Core", "The file could not be written."),
+    QT_TRANSLATE_NOOP("Core", "The file is damaged and cannot be moved aside."),
+    QT_TRANSLATE_NOOP("Core", "It was written by a newer version of Fivelet."),
     QT_TRANSLATE_NOOP("Core",
                       "The game takes its settings from it, and a change rewrites only "
                       "its own value."),
