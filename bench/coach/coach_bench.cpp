@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "coach/calibration.h"
 #include "coach/coach.h"
 #include "coach/last_draw.h"
 #include "coach/one_column.h"
@@ -111,14 +112,20 @@ class PerColumnPlayer : public Player {
         for (int c = 1; c <= s.sheet.columnCount; ++c) {
             coach::Situation one = s;
             one.sheet = ColumnSheet(s.sheet, c);
-            bool open = false;
-            for (int r = 1; r <= 13; ++r) open = open || !one.sheet.filled[r];
-            if (!open) continue;
+            bool any = false;
+            for (int r = 1; r <= 13; ++r) any = any || !one.sheet.filled[r];
+            if (!any) continue;
             const auto advice = coach_->Advise(one);
             double worth = 0;
             for (const auto& h : advice->holds)
                 if (h.keep == advice->bestKeep) worth = h.worth;
-            const double gain = c * (worth - coach_->FutureValue(one.sheet));
+            // The premium is for whole sheets; the columns are compared on
+            // the model alone.
+            int open = 0;
+            for (int r = 1; r <= 13; ++r) open += !one.sheet.filled[r];
+            const double gain =
+                c * (worth - coach::CalibrationPremium(1, open - 1) -
+                     coach_->FutureValue(one.sheet) + coach::CalibrationPremium(1, open));
             if (gain > bestGain) {
                 bestGain = gain;
                 best = {advice->bestKeep, advice->bestBox + 13 * (c - 1), 0};
@@ -150,14 +157,16 @@ class PerColumnPlayer : public Player {
 
 struct GameResult {
     int32_t total = 0;
+    // Per turn: the open boxes and the total the policy expects at its start.
+    std::vector<std::pair<int, double>> expected;
     int bonuses = 0;        // columns that earned the bonus
     double firstShown = 0;  // the best hold's expected total at the first deal
 };
 
 // One game played from a shuffled deck per turn, every draw taken from the
 // cards the deck really has left.
-GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& values,
-                    int columns) {
+GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& values, int columns,
+                    bool record) {
     std::mt19937_64 random(seed);
     coach::Sheet sheet;
     sheet.values = values;
@@ -170,6 +179,9 @@ GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& v
         std::shuffle(deck.begin(), deck.end(), random);
         coach::Situation s;
         s.sheet = sheet;
+        if (record)
+            result.expected.emplace_back(13 * columns - turn,
+                                         sheet.GrandTotal() + player.ExpectedAtStart(sheet));
         for (int i = 0; i < 5; ++i) s.hand[i] = deck[i];
         int next = 5;
         int box = 0;
@@ -205,8 +217,10 @@ double ThreadCpuSeconds() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
+// With `fit`, prints the premium table that would make the expected totals
+// match what the games really scored, turn by turn.
 void Simulate(const std::string& name, const NamedValues& values, int columns,
-              const PlayerMaker& make, int games, int threads) {
+              const PlayerMaker& make, int games, int threads, bool fit = false) {
     std::vector<GameResult> results(games);
     std::atomic<int> next{0};
     int finished = 0;
@@ -228,7 +242,8 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
                 expected = own->ExpectedAtStart(empty);
             }
             for (int g; (g = next.fetch_add(1)) < games;) {
-                results[g] = PlayGame(*own, 1000003ull * g + 17, values.values, columns);
+                results[g] = PlayGame(*own, (fit ? 7777777ull : 1000003ull) * g + 17, values.values,
+                                      columns, fit);
                 // A running figure on stderr for long runs.
                 std::lock_guard lock(progress);
                 sumSoFar += results[g].total;
@@ -257,6 +272,16 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
         name.c_str(), game.c_str(), expected, mean, 100.0 * (expected - mean) / mean,
         shown / games);
     std::printf("%s cost %s: %.3f CPU-s a game\n", name.c_str(), game.c_str(), cpu / games);
+    if (fit) {
+        std::vector<double> gap(13 * columns + 1, 0.0);
+        for (const GameResult& r : results)
+            for (const auto& [open, expect] : r.expected) gap[open] += r.total - expect;
+        std::printf("premium for %d columns (open boxes 0 .. %d):\n    {", columns, 13 * columns);
+        for (int n = 0; n <= 13 * columns; ++n)
+            std::printf("%s%.2f", n ? ", " : "",
+                        n ? coach::CalibrationPremium(columns, n) + gap[n] / games : 0.0);
+        std::printf("},\n");
+    }
     std::fflush(stdout);
 }
 
@@ -352,6 +377,9 @@ constexpr const char* kHelp =
     "                 (default: default)\n"
     "  --policy=L     coach, greedy, baseline (each column on its own), estimate\n"
     "                 (the coach without its solved table); default coach,greedy\n"
+    "  --fit          measure the coach's premium over its model for the default\n"
+    "                 values (the table in src/coach/calibration.cpp), on games\n"
+    "                 of their own\n"
     "  --no-timings   skip the timing table\n"
     "  --help         this text\n"
     "The environment variables FIVELET_COACH_GAMES, FIVELET_COACH_THREADS and\n"
@@ -382,6 +410,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> valueNames = {"default"};
     std::vector<int> columnCounts = {1};
     bool timings = true;
+    bool fit = false;
     // Our options out, Google Benchmark's left for it.
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -405,6 +434,8 @@ int main(int argc, char** argv) {
             valueNames = SplitList(*v == "all" ? "default,draws1,draws5,large" : *v);
         } else if (auto v = value("--policy")) {
             policies = SplitList(*v);
+        } else if (arg == "--fit") {
+            fit = true;
         } else if (arg == "--no-timings") {
             timings = false;
         } else if (arg.rfind("--benchmark", 0) == 0) {
@@ -480,6 +511,12 @@ int main(int argc, char** argv) {
     const PlayerMaker estimating = [] {
         return std::make_unique<CoachPlayer>(std::make_unique<coach::Coach>());
     };
+    if (fit) {
+        const NamedValues defaults = AllValueTables().front();
+        for (int columns : columnCounts)
+            Simulate("coach", defaults, columns, withTable, games, threads, true);
+        return 0;
+    }
     if (games > 0) {
         for (const NamedValues& values : chosen) {
             for (int columns : columnCounts) {

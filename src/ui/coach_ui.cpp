@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "game/box_score.h"
 #include "game/clock_random.h"
 #include "game/game.h"
 #include "settings/settings.h"
@@ -122,7 +123,19 @@ void CoachUi::gameChanged() {
 void CoachUi::hint() {
     if (demoRunning()) return;
     gameChanged();
-    if (!asked_) return;  // between hands
+    if (!asked_) {
+        // Said in words, so the key does not seem dead.
+        const game::Game& g = shownGame();
+        const bool over = g.sheet().filledCount() == game::kRowsPerColumn * g.columnCount();
+        const QString text =
+            over ? tr("The game is over: there is no hand to advise on. Choose New Game to play "
+                      "again.")
+            : g.dealPhase() == 2 ? tr("There is no hand yet: press Deal, then ask for a hint.")
+                                 : tr("There is no hand yet: choose New Game, then press Deal.");
+        messages_.MessageBox(text.toStdString(), tr("Hint").toStdString(),
+                             platform::kStyleInformation);
+        return;
+    }
     if (advice_) {
         showMarks(*advice_);
         return;
