@@ -268,7 +268,9 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
     // Exact when every sheet a hand can leave has a known future: no box left
     // after this one.
     model->futureExact = policy_ == Policy::kGreedy || OpenBoxes(sheet).size() <= 1;
-    if (!model->futureExact && !RowValuesFor(sheet.values, cancel)) return nullptr;
+    // The estimate's row values, built once for the values where no table applies.
+    if (!model->futureExact && !UsesTable(sheet) && !RowValuesFor(sheet.values, cancel))
+        return nullptr;
     const auto scores = ScoresFor(sheet.values, sheet.columnCount);
     constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::fill(model->finals.plain.begin(), model->finals.plain.end(), kNone);

@@ -103,10 +103,19 @@ void CoachUi::gameChanged() {
     hintWanted_ = false;
     asked_ = now;
     advice_.reset();
+    askedInFlight_ = false;
     const bool windowShown = window_ && window_->isVisible();
     if (now && (windowShown || demoRunning())) {
         runner().request(*now, windowShown);
-    } else if (!now && runner_ && shownGame().dealPhase() == 2) {
+        askedInFlight_ = true;
+    } else if (now && !runner_) {
+        // The first hand of the session: the table is read, and the hand
+        // tables and this hand's answer are built on the coach's thread while
+        // the player looks at the cards, so the first hint is there at once.
+        // Nothing of it weighs on the start.
+        runner().request(*now, false);
+        askedInFlight_ = true;
+    } else if (!now && runner_ && coachUsed_ && shownGame().dealPhase() == 2) {
         // Between hands: build the next hand's tables now, so the first hint
         // after the deal is there at once.
         coach::Situation next;
@@ -122,6 +131,7 @@ void CoachUi::gameChanged() {
 
 void CoachUi::hint() {
     if (demoRunning()) return;
+    coachUsed_ = true;
     gameChanged();
     if (!asked_) {
         // Said in words, so the key does not seem dead.
@@ -141,7 +151,9 @@ void CoachUi::hint() {
         return;
     }
     hintWanted_ = true;
-    runner().request(*asked_, window_ && window_->isVisible());
+    // An answer on its way is waited for, not asked again.
+    if (!askedInFlight_) runner().request(*asked_, window_ && window_->isVisible());
+    askedInFlight_ = true;
 }
 
 void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
@@ -159,6 +171,7 @@ void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
 }
 
 void CoachUi::showCoachWindow() {
+    coachUsed_ = true;
     if (!window_) window_ = new CoachWindow(*this, settings_, messages_, mainWindow_);
     window_->setDemoRunning(demoRunning());
     window_->show();
@@ -170,6 +183,7 @@ void CoachUi::showCoachWindow() {
     asked_ = std::nullopt;
     const std::optional<coach::Situation> now = SituationOf(shownGame());
     asked_ = now;
+    askedInFlight_ = now.has_value();
     if (now) runner().request(*now, true);
     window_->showAdvice(asked_, advice_, false);
 }

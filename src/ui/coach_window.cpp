@@ -185,7 +185,7 @@ void CoachWindow::keepOnScreen() {
 
 void CoachWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange && isVisible()) {
         const bool wasPlacing = placing_;
         placing_ = true;  // a zoom step's move is not the player's
         fitToFont();
@@ -320,6 +320,8 @@ void CoachWindow::keyPressEvent(QKeyEvent* event) {
 
 void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    placing_ = true;
+    fitToFont();  // the zoom may have changed while it was closed
     const std::string left =
         settings::ReadTextSetting(settings::kConfiguration, kLeftKey, "", settings_);
     const std::string top =

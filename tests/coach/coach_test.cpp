@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include "coach/hand_classes.h"
 
 namespace coach {
 namespace {
@@ -163,6 +166,32 @@ TEST(CoachTest, MoreColumnsAreWorthTheirMultipliers) {
     EXPECT_GT(one, 800);
     EXPECT_GE(AtTheStart(*coach, settings::DefaultValueTable(), 2), 3 * one);
     EXPECT_GE(AtTheStart(*coach, settings::DefaultValueTable(), 3), 6 * one);
+}
+
+}  // namespace
+}  // namespace coach
+
+namespace coach {
+namespace {
+
+// The classes cover every hand once: their orbits add up to all hands, and
+// every hand's subsets are classes of the right size.
+TEST(HandClassesTest, ClassesCoverEveryHandAndEverySubset) {
+    const HandClasses& c = HandClasses::Get();
+    ASSERT_EQ(c.ClassCount(), 134459);
+    double hands = 0;
+    for (int i = 0; i < c.ClassCount(); ++i) hands += c.handOrbit[i];
+    EXPECT_EQ(hands, 2598960.0);
+    std::array<double, 5> sets{};
+    for (int i = 0; i < c.SubsetCount(); ++i) sets[c.subsetSize[i]] += c.subsetOrbit[i];
+    EXPECT_EQ(sets, (std::array<double, 5>{1, 52, 1326, 22100, 270725}));
+    for (int i = 0; i < c.ClassCount(); i += 97)
+        for (int m = 0; m < HandClasses::kProperSubsets; ++m)
+            ASSERT_EQ(c.subsetSize[c.handSubset[i * HandClasses::kProperSubsets + m]],
+                      std::popcount(unsigned(m)))
+                << i << " " << m;
+    EXPECT_TRUE(std::is_sorted(c.handKeys.begin(), c.handKeys.end()));
+    EXPECT_TRUE(std::is_sorted(c.subsetKeys.begin(), c.subsetKeys.end()));
 }
 
 }  // namespace
