@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+    qt6-wayland libwayland-dev weston
     gnome-cards-data
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

@@ -75,7 +75,7 @@ manual_version="$(sed -n 's/^\.TH .*"Fivelet \([^"]*\)".*/\1/p' "$root/data/five
 [ "$manual_version" = "$version" ] || fail "the manual page is of version $manual_version, not $version"
 [ "$metainfo_version" = "$version" ] || fail "metainfo's newest release is $metainfo_version, not $version"
 [ "$changelog_version" = "$version" ] || fail "changelog's newest entry is $changelog_version, not $version"
-for field in Section:games Recommends:gnome-cards-data; do
+for field in Section:games "Recommends:gnome-cards-data, qt6-wayland"; do
     value="$(dpkg-deb --field "$deb" "${field%%:*}")"
     [ "$value" = "${field#*:}" ] || fail "${field%%:*} is '$value', not '${field#*:}'"
 done

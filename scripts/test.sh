@@ -9,6 +9,8 @@ build="${FIVELET_BUILD_DIR:-$root/build}"
 # The Debian package: built, checked, installed into a throw-away root and started.
 "$root/scripts/package.sh"
 "$root/scripts/try_package.sh"
+# The window tests once more, natively on Wayland in a headless weston.
+"$root/scripts/wayland_window_tests.sh" --gtest_brief=1
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc 2>/dev/null || echo 2)"

@@ -69,7 +69,10 @@ EOF
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb
-display=":$((90 + RANDOM % 100))"
+display="${FIVELET_ON_BUS_DISPLAY:-:$((90 + RANDOM % 100))}"
+# FIVELET_ON_BUS_WAYLAND=1: the game runs natively on Wayland, in a weston
+# that shows its screen in the virtual display and takes its keys from there.
+wayland="${FIVELET_ON_BUS_WAYLAND:-}"
 
 dbus-run-session -- bash -c '
     set -euo pipefail
@@ -77,13 +80,24 @@ dbus-run-session -- bash -c '
     xvfb=$!
     export DISPLAY="$1"
     sleep 1
+    compositor=""
+    if [ -n "$4" ]; then
+        # No on-screen keyboard over the name dialog.
+        printf "[input-method]\npath=\n" >"$XDG_RUNTIME_DIR/weston.ini"
+        weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 \
+            --socket=wayland-bus --idle-time=0 -c "$XDG_RUNTIME_DIR/weston.ini" --debug \
+            >/dev/null 2>&1 &
+        compositor=$!
+        sleep 2
+        export WAYLAND_DISPLAY=wayland-bus QT_QPA_PLATFORM=wayland
+    fi
     "$2/fivelet" >/dev/null 2>&1 &
     game=$!
     status=0
     script="$3"
-    shift 3
+    shift 4
     /usr/bin/python3 "$script" "$@" || status=$?
-    kill "$game" "$xvfb" 2>/dev/null || true
+    kill "$game" $compositor "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
     exit $status
-' bash "$display" "$build" "$(cd "$(dirname "$script")" && pwd)/$(basename "$script")" "$@"
+' bash "$display" "$build" "$(cd "$(dirname "$script")" && pwd)/$(basename "$script")" "$wayland" "$@"

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_folder.h"
 #include "app/installed_data.h"
+#include "app/wayland_buffers.h"
 #include "highscores/high_score_files.h"
 #include "highscores/highscores.h"
 #include "platform/message_box.h"
@@ -26,6 +27,7 @@
 int main(int argc, char** argv) {
     app::PrepareForCommandLine(argc, argv);
     QApplication app(argc, argv);
+    app::UseWaylandBuffers();  // before the first window, the message boxes' too
     QApplication::setApplicationName(QStringLiteral("Fivelet"));
     QApplication::setApplicationVersion(app::ProgramVersion());
     QApplication::setDesktopFileName(QStringLiteral("fivelet"));

@@ -21,6 +21,7 @@
 #include "ui/box_names.h"
 #include "ui/coach_ui.h"
 #include "ui/layout.h"
+#include "ui/window_support.h"
 
 namespace ui {
 
@@ -322,6 +323,7 @@ void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     placing_ = true;
     fitToFont();  // the zoom may have changed while it was closed
+    if (!WindowsCanBePlaced()) return;
     const std::string left =
         settings::ReadTextSetting(settings::kConfiguration, kLeftKey, "", settings_);
     const std::string top =
@@ -354,7 +356,7 @@ void CoachWindow::showEvent(QShowEvent* event) {
 
 void CoachWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (placing_ || !isVisible()) return;
+    if (placing_ || !isVisible() || !WindowsCanBePlaced()) return;
     save_->start(300);
 }
 

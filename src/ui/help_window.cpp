@@ -12,6 +12,8 @@
 #include <QTextTable>
 #include <QWidget>
 
+#include "ui/window_support.h"
+
 namespace ui {
 
 namespace {
@@ -105,8 +107,8 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
     }
 
     // A window of its own, owned by the main window so it goes when the game does.
-    auto* help = new QTextBrowser(parent);
-    help->setWindowFlags(Qt::Window);
+    auto* help = new QTextBrowser();
+    MakeWindowOf(help, parent);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->setObjectName(QStringLiteral("helpWindow"));
     help->setWindowTitle(QStringLiteral("Fivelet Help"));

@@ -1,7 +1,9 @@
 #include "ui/window_support.h"
 
 #include <QDate>
+#include <QGuiApplication>
 #include <QTime>
+#include <QWidget>
 
 namespace ui {
 
@@ -15,6 +17,17 @@ QString ShortDateText(const QDate& date, const QLocale& locale) {
 QString ShortTimeText(const QTime& time, const QLocale& locale) {
     return locale.language() == QLocale::C ? time.toString(QStringLiteral("hh:mm:ss"))
                                            : locale.toString(time, QLocale::ShortFormat);
+}
+
+void MakeWindowOf(QWidget* window, QWidget* owner, Qt::WindowType kind) {
+    if (window == nullptr) return;
+    const Qt::WindowFlags kept = window->windowFlags() & ~Qt::WindowType_Mask;
+    // Qt sets the transient parent from the parent when the window is made.
+    window->setParent(owner ? owner->window() : nullptr, kept | kind);
+}
+
+bool WindowsCanBePlaced() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 
 class QDate;
 class QTime;
+class QWidget;
 
 namespace ui {
 
@@ -19,5 +20,19 @@ QString ToQString(const std::string& text);
 // "hh:mm:ss", not Qt's "20 Dec 2026".
 QString ShortDateText(const QDate& date, const QLocale& locale = QLocale::system());
 QString ShortTimeText(const QTime& time, const QLocale& locale = QLocale::system());
+
+// Makes `window` a window of its own that belongs to `owner`'s window (kind
+// Qt::Window, Qt::Dialog or Qt::Tool; its other flags are kept). Every window
+// of the game but the start-up one belongs to the main window this way: Wayland
+// lets no program place its windows, and the compositor centres or stacks a
+// window over the one it belongs to (its transient parent); under X the window
+// manager does the same. The window also goes when its owner does.
+// A QDialog or QWidget made with the main window as its parent needs no call.
+void MakeWindowOf(QWidget* window, QWidget* owner, Qt::WindowType kind = Qt::Window);
+
+// Whether the program can say where its windows go. On Wayland it cannot (the
+// compositor places them and tells no positions), so a window keeps no place
+// of its own there: none is read, set or stored.
+bool WindowsCanBePlaced();
 
 }  // namespace ui
