@@ -10,11 +10,13 @@
 #include "app/wayland_buffers.h"
 #include "highscores/high_score_files.h"
 #include "highscores/highscores.h"
+#include "highscores/memory_high_scores.h"
 #include "platform/message_box.h"
 #include "platform/qt/card_images.h"
 #include "platform/qt/qt_message_box.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -45,19 +47,32 @@ int main(int argc, char** argv) {
 
     platform::QtMessageBox messages(nullptr, [] { return ui::layout::ZoomPercent() / 100.0; });
     QString error;
-    if (!app::PrepareGameFolder(&error, app::InstalledDataFolders())) {
-        // The game still runs; its files are then looked for where it was started.
+    bool inGameFolder = false;
+    if (!app::PrepareGameFolder(&error, app::InstalledDataFolders(), &inGameFolder)) {
+        // Said once; the game plays on.
         messages.MessageBox(error.toStdString(), "Fivelet", platform::kStyleExclamation);
     }
     const std::string settingsPath = QFile::encodeName(app::SettingsFilePath()).toStdString();
     // Saves cut short by a crash or a kill leave their temporary files behind.
     settings::RemoveStaleTempFiles(settingsPath);
-    highscores::RemoveStaleTempFiles();
     settings::SettingsFile& settings = settings::SettingsFile::At(settingsPath);
-    highscores::HighScoreFiles highScores;  // in the game folder, the working one
+    // Without the game folder nothing goes to disk: the working folder is not ours.
+    std::unique_ptr<highscores::HighScores> highScoreStore;
+    if (inGameFolder) {
+        const std::string folder = QFile::encodeName(app::GameFolderPath()).toStdString() + "/";
+        highscores::RemoveStaleTempFiles(folder);
+        highScoreStore = std::make_unique<highscores::HighScoreFiles>(folder);
+    } else {
+        highScoreStore = std::make_unique<highscores::MemoryHighScores>();
+    }
+    highscores::HighScores& highScores = *highScoreStore;
+    ui::SetFileLocations(app::SettingsFilePath(), inGameFolder ? app::GameFolderPath() : QString());
 
     // Every window, the start-up one included, opens at the step last chosen.
     ui::zoom::Apply(ui::zoom::ReadStep(settings));
+    // A settings file that cannot be read, or is far too large: said once.
+    if (const std::string notice = settings.TakeNotice(); !notice.empty())
+        messages.MessageBox(notice, "Fivelet", platform::kStyleExclamation);
 
     // Between the start-up window closing and the main window opening no
     // window is on screen; that must not end the program.
@@ -68,6 +83,8 @@ int main(int argc, char** argv) {
     QObject::connect(splash, &ui::SplashWindow::handOver, &app, [&] {
         mainWindow = std::make_unique<ui::MainWindow>(settings, highScores, images);
         mainWindow->show();
+        // Without a window manager nothing else gives the table the keys.
+        mainWindow->activateWindow();
     });
     splash->show();
     const int result = QApplication::exec();

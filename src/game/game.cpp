@@ -376,7 +376,19 @@ void Game::OnNameOkClick(const std::string& text, bool& closeDialog) {
         closeDialog = false;
         return;
     }
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        ports_.MessageBox("A name needs at least one character that is not a blank.", kTitle,
+                          platform::kStyleExclamation);
+        closeDialog = false;
+        return;
+    }
     playerName_ = text;
+    // Never more than the files give back whole, and never half a character.
+    if (playerName_.size() > kMaxNameBytes) {
+        size_t end = kMaxNameBytes;
+        while (end > 0 && (static_cast<unsigned char>(playerName_[end]) & 0xC0) == 0x80) --end;
+        playerName_.resize(end);
+    }
     settings::WriteSetting(settings::kConfiguration, settings_, "name", playerName_, ports_);
     dealPhase_ = 2;
     closeDialog = true;

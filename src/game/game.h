@@ -49,6 +49,11 @@ class Game {
     void OnCardClick(int position);
     void OnBoxClick(int box);
     void OnNewGameClick();
+    // The longest name, in bytes of UTF-8, that both the settings file and a
+    // high-score file give back whole.
+    static constexpr size_t kMaxNameBytes = 254;
+    // A name of blanks only is refused with a message: the settings file would
+    // give it back as no name at all.
     void OnNameOkClick(const std::string& text, bool& closeDialog);
     void OnHighScoresClick();
     void OnValuesClick();

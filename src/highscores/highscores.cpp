@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "platform/atomic_file.h"
+#include "platform/utf8.h"
 
 namespace highscores {
 
@@ -34,7 +36,7 @@ class FieldReader {
             const size_t start = pos_ + 1;
             size_t close = bytes_.find('"', start);
             if (close == std::string_view::npos) close = bytes_.size();
-            field.assign(bytes_.substr(start, std::min(close - start, kMaxField)));
+            field.assign(platform::CutAtCharacter(bytes_.substr(start, close - start), kMaxField));
             pos_ = close < bytes_.size() ? close + 1 : close;
             const size_t sep = NextSeparator(pos_);
             pos_ = sep;
@@ -42,7 +44,7 @@ class FieldReader {
             const size_t sep = NextSeparator(pos_);
             std::string_view raw = bytes_.substr(pos_, sep - pos_);
             while (!raw.empty() && IsBlank(raw.back())) raw.remove_suffix(1);
-            field.assign(raw.substr(0, std::min(raw.size(), kMaxField)));
+            field.assign(platform::CutAtCharacter(raw, kMaxField));
             pos_ = sep;
         }
         SkipSeparator();
@@ -113,8 +115,22 @@ std::string BaseName(int columns) {
     }
 }
 
-void TellNotSaved(int columns, const std::string& reason, platform::MessageBoxPort& messages) {
-    messages.MessageBox("Could not save the high scores to " + BaseName(columns) + ":\n" + reason,
+// The folder as the player can find it: the working one spelt out.
+std::string FolderName(const std::string& folder) {
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (name.empty()) {
+        std::error_code ec;
+        name = std::filesystem::current_path(ec).string();
+        if (ec) name = ".";
+    }
+    return name;
+}
+
+void TellNotSaved(int columns, const std::string& folder, const std::string& reason,
+                  platform::MessageBoxPort& messages) {
+    messages.MessageBox("Could not save the high scores to " + BaseName(columns) +
+                            " in the folder " + FolderName(folder) + ":\n" + reason,
                         "Fivelet", platform::kStyleExclamation);
 }
 
@@ -124,7 +140,7 @@ bool WriteTable(const HighScoreTable& table, int columns, platform::MessageBoxPo
     if (platform::WriteFileAtomically(HighScoreFileName(columns, folder),
                                       FormatHighScoreFile(table), &reason))
         return true;
-    TellNotSaved(columns, reason, messages);
+    TellNotSaved(columns, folder, reason, messages);
     return false;
 }
 
@@ -163,6 +179,10 @@ long long ScoreValue(const std::string& score) {
 }
 
 HighScoreTable ParseHighScoreFile(std::string_view bytes) {
+    // A file saved by an editor that starts UTF-8 with a byte-order mark: the
+    // mark is no part of the first score, and the next save writes none.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     HighScoreTable table = ClearedTable();
     FieldReader reader(bytes);
     std::string field;
@@ -225,7 +245,7 @@ InsertResult InsertHighScore(HighScoreTables& tables, int columns, const HighSco
             return InsertResult::kSaved;
         }
     }
-    TellNotSaved(columns, reason, messages);
+    TellNotSaved(columns, folder, reason, messages);
     tables.unsaved(columns).push_back(stored);
     return InsertResult::kNotSaved;
 }

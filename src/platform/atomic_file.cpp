@@ -26,7 +26,11 @@ std::string BaseOf(const std::string& path) { return path.substr(path.find_last_
 // ".hi1.dat.tmp": the start of every temporary file a save of `path` makes.
 std::string TempPrefix(const std::string& path) { return "." + BaseOf(path) + ".tmp"; }
 
+// The last failure's error number, for callers that word the message themselves.
+thread_local int lastCode = 0;
+
 void SetError(std::string* error, const std::string& what, int code) {
+    lastCode = code;
     if (error != nullptr) *error = what + ": " + std::strerror(code);
 }
 
@@ -114,9 +118,13 @@ bool IsRecent(const FileStamp&) { return true; }
 ReadResult ReadRegularFile(const std::string& path, std::string& bytes) {
     // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer forever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnreadable;
+    if (fd < 0) {
+        lastCode = errno;
+        return errno == ENOENT ? ReadResult::kMissing : ReadResult::kUnreadable;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        lastCode = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return ReadResult::kUnreadable;
     }
@@ -273,11 +281,32 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     return WriteUnlocked(path, bytes, error);
 }
 
+int LastWriteError() { return lastCode; }
+
+bool LayOutFile(const std::string& path, std::string_view bytes, std::string* reason) {
+    FolderLock lock(path);
+    std::string present;
+    switch (ReadRegularFile(path, present)) {
+        case ReadResult::kMissing:
+            break;
+        case ReadResult::kUnreadable:
+            return true;  // not ours to replace
+        case ReadResult::kRead:
+            if (present.size() >= bytes.size() || !bytes.starts_with(present)) return true;
+            break;
+    }
+    lastCode = 0;
+    if (WriteUnlocked(path, bytes, nullptr)) return true;
+    if (reason != nullptr) *reason = std::strerror(lastCode != 0 ? lastCode : EIO);
+    return false;
+}
+
 bool UpdateFileAtomically(const std::string& path,
                           const std::function<bool(std::string& bytes)>& change,
                           std::string* error) {
     FolderLock lock(path);
     std::string bytes;
+    lastCode = 0;
     const ReadResult read = ReadRegularFile(path, bytes);
     if (read == ReadResult::kUnreadable) {
         // A link is replaced, not read: it starts from nothing like a missing file.
@@ -287,7 +316,7 @@ bool UpdateFileAtomically(const std::string& path,
         link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 #endif
         if (!link) {
-            SetError(error, "cannot read " + path, EINVAL);
+            SetError(error, "cannot read " + path, lastCode != 0 ? lastCode : EINVAL);
             return false;
         }
     }

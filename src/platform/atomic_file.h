@@ -38,6 +38,16 @@ bool UpdateFileAtomically(const std::string& path,
                           const std::function<bool(std::string& bytes)>& change,
                           std::string* error = nullptr);
 
+// The error number of the last write of this thread that failed, so a caller
+// can word the reason its own way.
+int LastWriteError();
+
+// Puts `bytes` at `path` when nothing is there, or when what is there is a copy
+// of them cut short (shorter, and their start), as a full disk left it; any other
+// file is the player's and stays. Written like WriteFileAtomically. On failure
+// `reason` receives the system's words for it ("No space left on device").
+bool LayOutFile(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
+
 // What tells one version of a file on disk from another.
 struct FileStamp {
     bool exists = false;

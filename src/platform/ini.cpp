@@ -1,9 +1,13 @@
 #include "platform/ini.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/utf8.h"
 
 namespace platform::ini {
 
@@ -69,52 +73,104 @@ Line Classify(std::string_view text, std::string_view ending) {
     return line;
 }
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-    std::vector<Line> lines;
+// Calls `visit(line, start, end)` for every line in order, where [start, end)
+// is the line with its ending; stops early when `visit` returns false. One pass,
+// nothing kept, so a file of millions of lines costs no memory of its own.
+template <class Visit, class Skip>
+void ForEachLine(std::string_view bytes, Visit&& visit, Skip&& skip) {
     size_t pos = 0;
     while (pos < bytes.size()) {
-        const auto nl = bytes.find('\n', pos);
-        if (nl == std::string_view::npos) {
-            lines.push_back(Classify(bytes.substr(pos), {}));
-            break;
-        }
+        const void* hit = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
+        const size_t nl = hit == nullptr
+                              ? bytes.size()
+                              : static_cast<size_t>(static_cast<const char*>(hit) - bytes.data());
         size_t textEnd = nl;
-        if (textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
-        lines.push_back(
-            Classify(bytes.substr(pos, textEnd - pos), bytes.substr(textEnd, nl + 1 - textEnd)));
-        pos = nl + 1;
+        if (hit != nullptr && textEnd > pos && bytes[textEnd - 1] == '\r') --textEnd;
+        const std::string_view text = bytes.substr(pos, textEnd - pos);
+        const size_t end = hit == nullptr ? nl : nl + 1;
+        if (!skip(text) && !visit(Classify(text, bytes.substr(textEnd, end - textEnd)), pos, end))
+            return;
+        pos = end;
     }
-    return lines;
 }
 
-// Index of the first line holding `key` inside a section named `section`, or -1.
-// Also reports the first such section's header and its last key line, where a new key goes.
+template <class Visit>
+void ForEachLine(std::string_view bytes, Visit&& visit) {
+    ForEachLine(bytes, std::forward<Visit>(visit), [](std::string_view) { return false; });
+}
+
+// The length of what ends the line [start, end): the ending ForEachLine gives it.
+size_t EndingLength(std::string_view line) {
+    if (line.empty() || line.back() != '\n') return 0;
+    return line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1;
+}
+
+// Where a write of `key` in `section` goes: the first line holding the key inside
+// a section of that name, else after the last key line of the first such section.
 struct Location {
-    long keyLine = -1;
-    long sectionLine = -1;
-    long lastKeyInSection = -1;
+    bool keyFound = false;
+    size_t keyStart = 0, keyEnd = 0;  // the key's line, ending included
+    size_t valueStart = 0;            // offset in the line just past '='
+    bool sectionFound = false;
+    size_t insertAt = 0;               // end of the first section's last key line (or header)
+    bool insertAfterBareLine = false;  // that line has no ending
 };
 
-Location Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+Location Locate(std::string_view bytes, std::string_view section, std::string_view key) {
     Location at;
     bool inSection = false;
     bool inFirstSection = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    ForEachLine(bytes, [&](const Line& line, size_t start, size_t end) {
         if (line.kind == Kind::kSection) {
             inSection = SameName(line.name, section);
-            inFirstSection = inSection && at.sectionLine < 0;
+            inFirstSection = inSection && !at.sectionFound;
             if (inFirstSection) {
-                at.sectionLine = static_cast<long>(i);
-                at.lastKeyInSection = static_cast<long>(i);
+                at.sectionFound = true;
+                at.insertAt = end;
+                at.insertAfterBareLine = line.ending.empty();
             }
-            continue;
+            return true;
         }
-        if (!inSection || line.kind != Kind::kKey) continue;
-        if (inFirstSection) at.lastKeyInSection = static_cast<long>(i);
-        if (at.keyLine < 0 && SameName(line.name, key)) at.keyLine = static_cast<long>(i);
-    }
+        if (!inSection || line.kind != Kind::kKey) return true;
+        if (inFirstSection) {
+            at.insertAt = end;
+            at.insertAfterBareLine = line.ending.empty();
+        }
+        if (SameName(line.name, key)) {
+            at.keyFound = true;
+            at.keyStart = start;
+            at.keyEnd = end;
+            at.valueStart = line.valueStart;
+            return false;  // nothing after the key's first line matters
+        }
+        return true;
+    });
     return at;
+}
+
+// New lines follow the file's own endings; a new or ending-less file gets CR LF,
+// as the original platform wrote them.
+std::string_view EndingOf(std::string_view bytes) {
+    const auto nl = bytes.find('\n');
+    if (nl == std::string_view::npos) return "\r\n";
+    return nl > 0 && bytes[nl - 1] == '\r' ? "\r\n" : "\n";
+}
+
+std::string CleanValue(std::string_view value) {
+    // A line break inside a value would split it into lines of its own.
+    std::string clean(value);
+    for (char& c : clean)
+        if (c == '\n' || c == '\r') c = ' ';
+    return clean;
+}
+
+std::string IndexKey(std::string_view section, std::string_view key) {
+    std::string k;
+    k.reserve(section.size() + key.size() + 1);
+    for (char c : Trim(section)) k.push_back(Lower(c));
+    k.push_back('\0');
+    for (char c : Trim(key)) k.push_back(Lower(c));
+    return k;
 }
 
 bool StorableName(std::string_view name, bool isKey) {
@@ -137,10 +193,12 @@ std::optional<std::string> ReadValue(const std::string& section, const std::stri
 
 std::optional<std::string> FindValue(std::string_view bytes, std::string_view section,
                                      std::string_view key) {
-    const std::vector<Line> lines = SplitLines(bytes);
-    const Location at = Locate(lines, Trim(section), Trim(key));
-    if (at.keyLine < 0) return std::nullopt;
-    return std::string(lines[static_cast<size_t>(at.keyLine)].value);
+    const Location at = Locate(bytes, Trim(section), Trim(key));
+    if (!at.keyFound) return std::nullopt;
+    const std::string_view line = bytes.substr(at.keyStart, at.keyEnd - at.keyStart);
+    const size_t ending = EndingLength(line);
+    return std::string(
+        Classify(line.substr(0, line.size() - ending), line.substr(line.size() - ending)).value);
 }
 
 int ParseUnsigned(std::string_view value) {
@@ -159,49 +217,27 @@ bool SetValue(std::string& bytes, std::string_view section, std::string_view key
     if (!StorableName(section, false) || !StorableName(key, true)) return false;
     section = Trim(section);
     key = Trim(key);
+    const std::string cleanValue = CleanValue(value);
+    const std::string_view eol = EndingOf(bytes);
+    const Location at = Locate(bytes, section, key);
 
-    // A line break inside a value would split it into lines of its own.
-    std::string cleanValue(value);
-    for (char& c : cleanValue)
-        if (c == '\n' || c == '\r') c = ' ';
-
-    const std::vector<Line> lines = SplitLines(bytes);
-    // New lines follow the file's own endings; a new or ending-less file gets CR LF,
-    // as the original platform wrote them.
-    std::string eol = "\r\n";
-    for (const Line& line : lines)
-        if (!line.ending.empty()) {
-            eol = std::string(line.ending);
-            break;
-        }
-
-    const Location at = Locate(lines, section, key);
+    // Spliced, not rebuilt: every byte outside the change is copied as it was.
     std::string out;
     out.reserve(bytes.size() + key.size() + cleanValue.size() + section.size() + 8);
-    auto emit = [&](const Line& line) {
-        out.append(line.text);
-        out.append(line.ending);
-    };
-
-    if (at.keyLine >= 0) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<long>(i) != at.keyLine) {
-                emit(lines[i]);
-                continue;
-            }
-            // Keep the key as the file spells it; only what follows '=' changes.
-            out.append(lines[i].text.substr(0, lines[i].valueStart));
-            out.append(cleanValue);
-            out.append(lines[i].ending);
-        }
-    } else if (at.sectionLine >= 0) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            emit(lines[i]);
-            if (static_cast<long>(i) == at.lastKeyInSection) {
-                if (lines[i].ending.empty()) out.append(eol);
-                out.append(key).append("=").append(cleanValue).append(eol);
-            }
-        }
+    const std::string_view all = bytes;
+    if (at.keyFound) {
+        // Keep the key as the file spells it; only what follows '=' changes.
+        const std::string_view line = all.substr(at.keyStart, at.keyEnd - at.keyStart);
+        const size_t textEnd = line.size() - EndingLength(line);
+        out.append(all.substr(0, at.keyStart + at.valueStart));
+        out.append(cleanValue);
+        out.append(line.substr(textEnd));
+        out.append(all.substr(at.keyEnd));
+    } else if (at.sectionFound) {
+        out.append(all.substr(0, at.insertAt));
+        if (at.insertAfterBareLine) out.append(eol);
+        out.append(key).append("=").append(cleanValue).append(eol);
+        out.append(all.substr(at.insertAt));
     } else {
         out = bytes;
         if (!out.empty() && out.back() != '\n') out.append(eol);
@@ -210,6 +246,136 @@ bool SetValue(std::string& bytes, std::string_view section, std::string_view key
     }
     bytes = std::move(out);
     return true;
+}
+
+bool SetValues(std::string& bytes, const std::vector<Assignment>& assignments) {
+    for (const Assignment& a : assignments)
+        if (!StorableName(a.section, false) || !StorableName(a.key, true)) return false;
+
+    // Keys already in the file are found in one pass and replaced in a second;
+    // only new keys take a pass each. The result is that of one SetValue per
+    // assignment in order: replacing a value moves no line.
+    std::vector<Location> found(assignments.size());
+    std::vector<bool> located(assignments.size(), false);
+    {
+        std::string_view section;
+        bool inAny = false;
+        size_t left = assignments.size();
+        // A line just like the one before holds no first occurrence.
+        std::string_view before;
+        const auto skip = [&](std::string_view text) {
+            if (text == before) return true;
+            before = text;
+            return false;
+        };
+        ForEachLine(
+            bytes,
+            [&](const Line& line, size_t start, size_t end) {
+                if (line.kind == Kind::kSection) {
+                    section = line.name;
+                    inAny = true;
+                    return true;
+                }
+                if (!inAny || line.kind != Kind::kKey) return true;
+                for (size_t i = 0; i < assignments.size(); ++i) {
+                    if (located[i] || !SameName(line.name, Trim(assignments[i].key)) ||
+                        !SameName(section, Trim(assignments[i].section)))
+                        continue;
+                    located[i] = true;
+                    --left;
+                    found[i].keyFound = true;
+                    found[i].keyStart = start;
+                    found[i].keyEnd = end;
+                    found[i].valueStart = line.valueStart;
+                }
+                return left > 0;  // the rest of the file cannot change a first occurrence
+            },
+            skip);
+    }
+    // The last assignment of a line wins, as it would written one by one.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < assignments.size(); ++i) {
+        if (!located[i]) continue;
+        bool later = false;
+        for (size_t j = i + 1; j < assignments.size(); ++j)
+            later = later || (located[j] && found[j].keyStart == found[i].keyStart);
+        if (!later) order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return found[a].keyStart < found[b].keyStart; });
+    if (!order.empty()) {
+        const std::string_view all = bytes;
+        std::string out;
+        out.reserve(bytes.size() + 64 * order.size());
+        size_t copied = 0;
+        for (size_t i : order) {
+            const Location& at = found[i];
+            const std::string_view line = all.substr(at.keyStart, at.keyEnd - at.keyStart);
+            const size_t textEnd = line.size() - EndingLength(line);
+            out.append(all.substr(copied, at.keyStart + at.valueStart - copied));
+            out.append(CleanValue(assignments[i].value));
+            out.append(line.substr(textEnd));
+            copied = at.keyEnd;
+        }
+        out.append(all.substr(copied));
+        bytes = std::move(out);
+    }
+    for (size_t i = 0; i < assignments.size(); ++i)
+        if (!located[i])
+            SetValue(bytes, assignments[i].section, assignments[i].key, assignments[i].value);
+    return true;
+}
+
+Index::Index(std::string_view bytes, std::vector<std::string> sections)
+    : sections_(std::move(sections)) {
+    std::string section, key;
+    bool kept = false;
+    // Outside the sections kept only a header matters, and a header holds '['.
+    // A line just like the one before changes nothing either: a file grown by
+    // one line over and over is read at the speed of the search for line ends.
+    std::string_view before;
+    const auto skip = [&](std::string_view text) {
+        if (text == before || (!kept && text.find('[') == std::string_view::npos)) return true;
+        before = text;
+        return false;
+    };
+    ForEachLine(
+        bytes,
+        [&](const Line& line, size_t, size_t) {
+            if (line.kind == Kind::kSection) {
+                kept = Covers(line.name);
+                if (kept) {
+                    section.clear();
+                    for (char c : line.name) section.push_back(Lower(c));
+                    section.push_back('\0');
+                }
+                return true;
+            }
+            if (!kept || line.kind != Kind::kKey) return true;
+            // The first one counts.
+            key.assign(section);
+            for (char c : line.name) key.push_back(Lower(c));
+            if (values_.find(key) == values_.end()) values_.emplace(key, line.value);
+            return true;
+        },
+        skip);
+}
+
+bool Index::Covers(std::string_view section) const {
+    if (sections_.empty()) return true;
+    section = Trim(section);
+    for (const std::string& s : sections_)
+        if (SameName(Trim(s), section)) return true;
+    return false;
+}
+
+const std::string* Index::Find(std::string_view section, std::string_view key) const {
+    const auto it = values_.find(IndexKey(section, key));
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void Index::Set(std::string_view section, std::string_view key, std::string_view value) {
+    values_[IndexKey(section, key)] = std::string(Trim(CleanValue(value)));
 }
 
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int fallback,
@@ -222,7 +388,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& fallback, const std::string& fileName) {
     const auto value = ReadValue(section, key, fileName);
     if (!value) return fallback;
-    return value->substr(0, kMaxTextRead);
+    return std::string(CutAtCharacter(*value, kMaxTextRead));
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

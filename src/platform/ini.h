@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // Private-profile files: the sectioned key=value text files the settings live in.
 // Section and key names match without regard to case; values are read with the
@@ -39,5 +41,33 @@ int ParseUnsigned(std::string_view value);
 // or key name cannot be stored in this format (empty, or holding a line break, '=' or ']').
 bool SetValue(std::string& bytes, std::string_view section, std::string_view key,
               std::string_view value);
+
+struct Assignment {
+    std::string_view section, key, value;
+};
+// Applies the writes in order, as one SetValue each would, in a pass or two over
+// the file when their keys are there already. False (and `bytes` untouched) when
+// a name cannot be stored.
+bool SetValues(std::string& bytes, const std::vector<Assignment>& assignments);
+
+// Every key's value as FindValue would give it, from one pass over the file, so
+// a file of millions of lines is not read again for each key.
+// Only the keys of `sections` are kept (all when it is empty), so lines of other
+// sections cost nothing however many there are.
+class Index {
+  public:
+    Index() = default;
+    explicit Index(std::string_view bytes, std::vector<std::string> sections = {});
+    // Whether the keys of `section` were kept.
+    bool Covers(std::string_view section) const;
+    // nullptr when missing (or not covered).
+    const std::string* Find(std::string_view section, std::string_view key) const;
+    // What FindValue gives after SetValue(section, key, value).
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+
+  private:
+    std::vector<std::string> sections_;
+    std::unordered_map<std::string, std::string> values_;
+};
 
 }  // namespace platform::ini

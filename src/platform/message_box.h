@@ -10,6 +10,9 @@ constexpr int kStyleStop = 16;
 constexpr int kStyleQuestion = 36;  // Yes/No with the question icon
 constexpr int kStyleExclamation = 48;
 constexpr int kStyleInformation = 64;
+// Added to a Yes/No style: No is the default button, for a question whose Yes
+// loses the player's data.
+constexpr int kStyleDefaultNo = 256;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 constexpr int kAnswerOk = 1;

@@ -6,6 +6,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/ini.h"
+#include "platform/utf8.h"
 #include "settings/settings_file.h"
 
 namespace settings {
@@ -72,7 +73,8 @@ void ReadSetting(const std::string& section, const std::string& key, int intFall
     if (modeAndIntResult != 0) {
         modeAndIntResult = value ? platform::ini::ParseUnsigned(*value) : intFallback;
     } else {
-        textResult = value ? value->substr(0, kMaxTextRead) : textFallback;
+        textResult =
+            value ? std::string(platform::CutAtCharacter(*value, kMaxTextRead)) : textFallback;
     }
 }
 
@@ -108,11 +110,20 @@ std::string ReadTextSetting(const std::string& section, const std::string& key,
     return ReadTextSetting(section, key, textFallback, FileStore(fileName));
 }
 
+bool WriteSettings(const std::vector<Setting>& settings, SettingsStore& store,
+                   platform::MessageBoxPort& messages) {
+    if (store.Write(settings)) return true;
+    // The classic words first, then which file, where, and why.
+    const std::string problem = store.WriteProblem();
+    messages.MessageBox(
+        problem.empty() ? "Error updating INI file!" : "Error updating INI file!\n" + problem,
+        "ERROR!", platform::kStyleStop);
+    return false;
+}
+
 bool WriteSetting(const std::string& section, SettingsStore& store, const std::string& key,
                   const std::string& value, platform::MessageBoxPort& messages) {
-    if (store.Write({{section, key, value}})) return true;
-    messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
-    return false;
+    return WriteSettings({{section, key, value}}, store, messages);
 }
 
 bool WriteSetting(const std::string& section, const std::string& fileName, const std::string& key,
@@ -128,9 +139,7 @@ bool WriteAllDefaults(SettingsStore& store, platform::MessageBoxPort& messages) 
         defaults.push_back({kValues, ValueKey(index), ValueDefault(index)});
     // One replacement of the file, and one message when it fails: the game
     // then plays on with the defaults held in memory.
-    if (store.Write(defaults)) return true;
-    messages.MessageBox("Error updating INI file!", "ERROR!", platform::kStyleStop);
-    return false;
+    return WriteSettings(defaults, store, messages);
 }
 
 bool WriteAllDefaults(const std::string& fileName, platform::MessageBoxPort& messages) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/message_box.h"
 #include "settings/settings_store.h"
@@ -77,6 +78,10 @@ bool WriteSetting(const std::string& section, const std::string& fileName, const
                   const std::string& value, platform::MessageBoxPort& messages);
 bool WriteSetting(const std::string& section, SettingsStore& store, const std::string& key,
                   const std::string& value, platform::MessageBoxPort& messages);
+// Several settings of one action in one write: on failure one message, naming the
+// file and the reason, and the values kept in memory.
+bool WriteSettings(const std::vector<Setting>& settings, SettingsStore& store,
+                   platform::MessageBoxPort& messages);
 
 // The 28 keys with their default texts, as writing them in a first start's
 // order leaves the file, in one replacement of it. A failure is shown once and

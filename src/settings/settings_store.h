@@ -27,6 +27,10 @@ class SettingsStore {
     // Stores the settings in order, as one write per key would leave them. False
     // when a name cannot be stored or the store could not be written.
     virtual bool Write(const std::vector<Setting>& settings) = 0;
+
+    // After a failed Write: what went wrong, naming the file, its folder and the
+    // reason, for the player; empty when there is nothing more to say.
+    virtual std::string WriteProblem() const { return {}; }
 };
 
 }  // namespace settings

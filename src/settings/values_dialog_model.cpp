@@ -56,15 +56,19 @@ void ValuesDialogModel::OnValuesOkClick() {
     for (int i = 1; i <= kValueCount; ++i) {
         valueTable_[i] = RoundHalfEven(ReadBoxNumber(boxText_[i]));
     }
-    for (int i = 1; i <= kValueCount; ++i) {
-        WriteSetting(kValues, store_, ValueKey(i), SignedText(valueTable_[i]), messages_);
-    }
+    // One write for the 23, so a file that cannot be written says so once.
+    std::vector<Setting> values;
+    for (int i = 1; i <= kValueCount; ++i)
+        values.push_back({kValues, ValueKey(i), SignedText(valueTable_[i])});
+    WriteSettings(values, store_, messages_);
     valuesChanged_ = 0;
     for (int i = 1; i <= kValueCount; ++i) {
         if (valueTable_[i] != previousValues_[i]) valuesChanged_ = 1;
     }
     if (valuesChanged_ == 1 &&
-        messages_.MessageBox(kChangedQuestion, "Fivelet", platform::kStyleYesNo) ==
+        // No by default: a stray Enter must not wipe three tables.
+        messages_.MessageBox(kChangedQuestion, "Fivelet",
+                             platform::kStyleYesNo | platform::kStyleDefaultNo) ==
             platform::kAnswerYes) {
         if (clearHighScores_) clearHighScores_();
     }

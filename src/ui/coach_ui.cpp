@@ -51,7 +51,7 @@ CoachUi::CoachUi(QWidget* mainWindow, game::Game& game, game::Ports& ports,
 // never asks the coach never pays for them.
 AdviceRunner& CoachUi::runner() {
     if (runner_) return *runner_;
-    QFile file(QStringLiteral(":/coach/coach.table"));
+    QFile file(tableFile());
     std::vector<uint8_t> bytes;
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray data = file.readAll();
@@ -63,6 +63,11 @@ AdviceRunner& CoachUi::runner() {
     runner_ = new AdviceRunner(*coach_, this);
     connect(runner_, &AdviceRunner::ready, this, &CoachUi::adviceReady);
     return *runner_;
+}
+
+QString& CoachUi::tableFile() {
+    static QString file = QStringLiteral(":/coach/coach.table");
+    return file;
 }
 
 const coach::Coach& CoachUi::coach() {

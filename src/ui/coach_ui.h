@@ -59,6 +59,14 @@ class CoachUi : public QObject {
 
     // The engine, made on first use.
     const coach::Coach& coach();
+    // Why the coach estimates every future: its built-in table is missing or
+    // damaged (empty when the table is in use).
+    const QString& tableError() {
+        runner();
+        return tableError_;
+    }
+    // The table the coach reads: the built-in one unless a test points elsewhere.
+    static QString& tableFile();
     CoachWindow* coachWindow() const { return window_; }
 
   signals:

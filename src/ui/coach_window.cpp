@@ -125,10 +125,10 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
     save_->setSingleShot(true);
     connect(save_, &QTimer::timeout, this, [this] {
         const QPoint at = frameGeometry().topLeft();
-        settings::WriteSetting(settings::kConfiguration, settings_, kLeftKey,
-                               std::to_string(at.x()), messages_);
-        settings::WriteSetting(settings::kConfiguration, settings_, kTopKey, std::to_string(at.y()),
-                               messages_);
+        // One write, so a file that cannot be written says so once.
+        settings::WriteSettings({{settings::kConfiguration, kLeftKey, std::to_string(at.x())},
+                                 {settings::kConfiguration, kTopKey, std::to_string(at.y())}},
+                                settings_, messages_);
     });
     fitToFont();
 }
@@ -278,8 +278,15 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
                           : situation->drawsLeft == 1
                               ? tr("1 draw left.")
                               : tr("%1 draws left.").arg(situation->drawsLeft);
-    total_->setText(
-        tr("Expected final total: %1. %2").arg(Number(total + best.worth, best.exact), draws));
+    QString expected =
+        tr("Expected final total: %1. %2").arg(Number(total + best.worth, best.exact), draws);
+    // Said when the reason for the estimates is a table that could not be used.
+    if (const QString& why = coach_.tableError(); !why.isEmpty())
+        expected += QLatin1Char(' ') +
+                    tr("The rest of the game is estimated. The built-in table of the coach "
+                       "cannot be used: %1.")
+                        .arg(why);
+    total_->setText(expected);
     auto cell = [](QTableWidget* t, int row, int col, const QString& text, bool right) {
         auto* item = new QTableWidgetItem(text);
         if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,8 @@
 #include "ui/deal_pacing.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <thread>
 
 namespace ui {
@@ -14,6 +17,42 @@ void HoldDealFrame() {
     if (due < now - kDealFrameHold) due = now;
     due += kDealFrameHold;
     std::this_thread::sleep_until(due);
+}
+
+namespace {
+
+class InputEater : public QObject {
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
+void DropInputGivenDuringTheDeal() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    // Everything queued is taken now; what is input goes no further.
+    InputEater eater;
+    app->installEventFilter(&eater);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    app->removeEventFilter(&eater);
 }
 
 }  // namespace ui

@@ -16,4 +16,9 @@ inline constexpr std::chrono::microseconds kDealFrameHold{4000};
 // card.
 void HoldDealFrame();
 
+// Takes the input that arrived while a deal or draw was being shown and throws
+// it away: it was given at cards the player had not yet seen. For the end of
+// the deal's handler, which itself took no event.
+void DropInputGivenDuringTheDeal();
+
 }  // namespace ui

@@ -94,12 +94,14 @@ void ShowHelpWindow(const QString& path, QWidget* parent) {
         return;
     }
 
-    const QFileInfo info(path);
+    QFileInfo info(path);
+    // Without the game folder's copy, the one built into the program.
+    if (!info.exists()) info.setFile(QStringLiteral(":/shipped/") + info.fileName());
     if (!info.isFile()) return;
     QByteArray bytes;
     bool fits = info.size() <= kMaxHelpBytes;
     if (fits) {
-        QFile file(path);
+        QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly)) return;
         bytes = file.read(kMaxHelpBytes + 1);
         if (file.error() != QFileDevice::NoError) return;

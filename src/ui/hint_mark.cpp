@@ -1,17 +1,29 @@
 #include "ui/hint_mark.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace ui {
 
-HintMark::HintMark(QWidget* over, bool card) : QWidget(over->parentWidget()), card_(card) {
+HintMark::HintMark(QWidget* over, bool card)
+    : QWidget(over->parentWidget()), over_(over), card_(card) {
     setObjectName(QStringLiteral("hint_%1").arg(over->objectName()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(over->geometry().adjusted(-3, -3, 3, 3));
+    follow();
+    over->installEventFilter(this);
     raise();
     show();
+}
+
+void HintMark::follow() { setGeometry(over_->geometry().adjusted(-3, -3, 3, 3)); }
+
+bool HintMark::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == over_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        follow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HintMark::paintEvent(QPaintEvent*) {

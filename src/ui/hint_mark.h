@@ -15,8 +15,13 @@ class HintMark : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Over the control, whatever size a zoom step gives it.
+    void follow();
+
+    QWidget* over_;
     bool card_;
 };
 

@@ -17,10 +17,12 @@
 #include "game/game.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/sound_player.h"
+#include "ui/about_box.h"
 #include "ui/accessibility.h"
 #include "ui/card_picture.h"
 #include "ui/coach_ui.h"
 #include "ui/deal_pacing.h"
+#include "ui/focus_return.h"
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
 #include "ui/layout.h"
@@ -128,13 +130,16 @@ MainWindow::MainWindow(settings::SettingsStore& settings, highscores::HighScores
 
     // Before any control exists: the first event about one fixes its interface.
     accessibility::Install();
+    images_ = &images;
     buildTable(images);
     buildCoach(settings);
     buildMenus();
+    zoom::FitToScreen(this);
     placeWindow();
     new PaintOnExpose(this, [this] { refreshOnPaint(); });
     description_ = std::make_unique<accessibility::TableDescription>(centralWidget());
     new zoom::ZoomKeys(this, settings, *messages_);
+    new FocusReturn(this);
     aids_ = std::make_unique<PlayAids>(PlayAids::Controls{this, deal_, player_, boxes_}, *game_,
                                        [this](const std::function<void()>& h) { handle(h); });
 
@@ -189,6 +194,7 @@ void MainWindow::buildTable(platform::CardImages& images) {
             dealing_ = true;
             game_->OnDealClick();
             dealing_ = false;
+            DropInputGivenDuringTheDeal();
         });
     });
 
@@ -258,8 +264,14 @@ void MainWindow::buildMenus() {
     connect(addItem(file, QStringLiteral("highscores"), QStringLiteral("&High Scores...")),
             &QAction::triggered, this, [this] { handle([this] { game_->OnHighScoresClick(); }); });
     addSeparator(file, QStringLiteral("sep2"));
+    // More than the classic version line: the licence, the files, the card faces.
     connect(addItem(file, QStringLiteral("about"), QStringLiteral("&About...")),
-            &QAction::triggered, this, [this] { handle([this] { game_->OnAboutClick(); }); });
+            &QAction::triggered, this, [this] {
+                handle([this] {
+                    MessageBox(AboutText(*images_).toStdString(), "About",
+                               platform::kStyleInformation);
+                });
+            });
     addSeparator(file, QStringLiteral("sep3"));
     connect(addItem(file, QStringLiteral("Quit"), QStringLiteral("&Quit")), &QAction::triggered,
             this, [this] { quitProgram(); });

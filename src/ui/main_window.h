@@ -128,6 +128,7 @@ class MainWindow : public QMainWindow, private game::Ports {
     QAction* soundAction_ = nullptr;
 
     std::unique_ptr<accessibility::TableDescription> description_;
+    platform::CardImages* images_ = nullptr;
 
     // The coach's additions: the player's game, or the demo's while it runs.
     const game::Game& shownGame() const;

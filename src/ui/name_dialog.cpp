@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include "game/game.h"
 #include "ui/layout.h"
@@ -12,6 +13,8 @@ namespace ui {
 
 namespace {
 constexpr int kLeft = 1965, kTop = 1845, kWidth = 3180, kHeight = 1830;
+// The note's room below the classic dialog: two lines of the small font.
+constexpr int kNoteLeft = 150, kNoteWidth = kWidth - 2 * 150, kNoteHeight = 510;
 }  // namespace
 
 NameDialog::NameDialog(game::Game& game, QWidget* parent)
@@ -26,6 +29,19 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     textPalette.setColor(QPalette::Base, Qt::white);
     nametext_->setPalette(textPalette);
     layout::Place(nametext_, 825, 750, 1515, 315);
+    // No longer than the files give back whole; a paste or a composed text is
+    // cut at a character, never inside one.
+    connect(nametext_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        if (static_cast<size_t>(utf8.size()) <= game::Game::kMaxNameBytes) return;
+        QString cut = text;
+        while (static_cast<size_t>(cut.toUtf8().size()) > game::Game::kMaxNameBytes) {
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, cut);
+            graphemes.toEnd();
+            cut.truncate(graphemes.toPreviousBoundary());
+        }
+        nametext_->setText(cut);
+    });
 
     auto* label = new QLabel(QStringLiteral("Input Name"), this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -51,12 +67,33 @@ NameDialog::NameDialog(game::Game& game, QWidget* parent)
     // Load: the current name, ready to be kept with Enter or typed over.
     nametext_->setText(QString::fromStdString(game_.playerName()));
     nametext_->setFocus();
+    if (game_.playerName().empty()) setNote(QString::fromLatin1(kNameForNote));
+}
+
+void NameDialog::setNote(const QString& note) {
+    if (note_ == nullptr) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("note"));
+        note_->setFont(layout::SansFont(8.25, false));
+        note_->setWordWrap(true);
+        note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        layout::Place(note_, kNoteLeft, kHeight - 90, kNoteWidth, kNoteHeight);
+        setFixedSize(layout::Px(this, kWidth), layout::Px(this, kHeight - 90 + kNoteHeight));
+        note_->show();
+    }
+    note_->setText(note);
+    nametext_->setAccessibleDescription(note);
 }
 
 void NameDialog::OnNameOkClick() {
     bool close = false;
     game_.OnNameOkClick(nametext_->text().toStdString(), close);
-    if (close) accept();
+    if (close) {
+        accept();
+    } else if (nametext_->text().isEmpty()) {
+        setNote(QString::fromLatin1(kNameNeededNote));
+        nametext_->setFocus();
+    }
 }
 
 }  // namespace ui

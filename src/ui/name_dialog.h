@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,10 +24,19 @@ class NameDialog : public QDialog {
 
     void OnNameOkClick();
 
+    // Under the classic dialog, shown only when there is something to say:
+    // what the name is for while none is stored, and that OK needs one.
+    static constexpr const char* kNameForNote =
+        "Your name goes on the score sheet and into the high-score tables.";
+    static constexpr const char* kNameNeededNote = "A name is needed: type one, then press OK.";
+
   private:
+    void setNote(const QString& note);
+
     game::Game& game_;
     QLineEdit* nametext_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 }  // namespace ui

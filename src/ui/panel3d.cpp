@@ -9,8 +9,10 @@ namespace ui {
 namespace {
 const QColor kLight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
-// Lighter than any entered score, which is black, yet readable on white.
-const QColor kPreviewGrey(0xA0, 0xA0, 0xA0);
+// A preview is dark grey and italic: told from an entered score, which is
+// black and upright, and still 8:1 on white, so thin italic strokes at the
+// classic size keep 4.5:1 after smoothing.
+const QColor kPreviewGrey(0x4D, 0x4D, 0x4D);
 // The keyboard cursor: the classic selection blue.
 const QColor kCursorBlue(0x00, 0x00, 0x80);
 }  // namespace
@@ -71,6 +73,11 @@ void Panel3D::paintEvent(QPaintEvent*) {
     const QString& text = caption_.isEmpty() ? preview_ : caption_;
     if (!text.isEmpty()) {
         painter.setPen(caption_.isEmpty() ? kPreviewGrey : textColor_);
+        if (caption_.isEmpty()) {
+            QFont italic = font();
+            italic.setItalic(true);
+            painter.setFont(italic);
+        }
         const QString shown =
             painter.fontMetrics().elidedText(text, Qt::ElideRight, inside.width());
         painter.drawText(inside, Qt::AlignCenter, shown);

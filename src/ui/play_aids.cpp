@@ -3,10 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <limits>
@@ -15,6 +20,7 @@
 #include "game/game.h"
 #include "ui/box_names.h"
 #include "ui/panel3d.h"
+#include "ui/row_tips.h"
 
 namespace ui {
 
@@ -43,6 +49,9 @@ PlayAids::PlayAids(const Controls& controls, game::Game& game, Run run, QObject*
         connect(box, &Panel3D::clicked, this, [this, b] { afterBoxClick(b); });
     }
 
+    // With nobody named, the name is asked for as soon as the table is up.
+    controls_.window->installEventFilter(this);
+
     // An empty name panel is where a new player looks first.
     connect(controls_.player, &Panel3D::clicked, this, [this] {
         if (!controls_.player->caption().isEmpty()) return;
@@ -68,19 +77,31 @@ PlayAids::PlayAids(const Controls& controls, game::Game& game, Run run, QObject*
     });
     setMenuShortcuts();
 
-    // Walking the menu bar from the keyboard, the arrows, Return and Space
-    // are the menu bar's.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool inMenuBar = qobject_cast<QMenuBar*>(now) != nullptr;
-        for (QShortcut* key : keys_) key->setEnabled(!inMenuBar);
-    });
+    if (QWidget* table = controls_.deal->parentWidget()) {
+        for (QLabel* label : table->findChildren<QLabel*>()) {
+            for (int row = 1; row <= game::kRowsPerColumn; ++row) {
+                if (label->text() == RowName(row)) rowLabels_[row] = label;
+            }
+            if (label->text() == QStringLiteral("Bonus")) bonusLabel_ = label;
+        }
+    }
+
+    // The bar keeps the focus after its menus close, and keeps it for good
+    // when nothing on the table had it before: whose a key is, is decided
+    // when it comes, from whether the bar is being walked.
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(controls_.window)) {
+        bar_ = mainWindow->menuBar();
+        bar_->installEventFilter(this);
+        for (QAction* action : bar_->actions()) {
+            if (QMenu* menu = action->menu()) menu->installEventFilter(this);
+        }
+    }
 }
 
 void PlayAids::addKey(int key, std::function<void()> action) {
     auto* shortcut = new QShortcut(QKeySequence(key), controls_.window);
     // Held down, a key would repeat its action: one press, one action.
     shortcut->setAutoRepeat(false);
-    keys_.push_back(shortcut);
     connect(shortcut, &QShortcut::activated, this, std::move(action));
 }
 
@@ -135,12 +156,103 @@ void PlayAids::refresh() {
             dealTip = QString::fromLatin1(kDrawHint);
         }
     }
+    QString dealDescription;
+    if (!deal->isEnabled() && deal->text() == QStringLiteral("Well Done")) {
+        dealTip = QString::fromLatin1(kWellDoneHint);
+        dealDescription = dealTip;
+    }
     if (deal->toolTip() != dealTip) deal->setToolTip(dealTip);
+    if (deal->accessibleDescription() != dealDescription) {
+        deal->setAccessibleDescription(dealDescription);
+    }
+    refreshRowTips();
     const QString playerTip = nobodyNamed ? QString::fromLatin1(kNoPlayerHint) : QString();
     if (controls_.player->toolTip() != playerTip) controls_.player->setToolTip(playerTip);
 }
 
+// The keys a bar walked from the keyboard moves and opens its menus with.
+bool PlayAids::BarKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PlayAids::barWalked() const { return bar_ != nullptr && bar_->activeAction() != nullptr; }
+
+void PlayAids::focusHome() {
+    if (controls_.deal->isEnabled()) {
+        controls_.deal->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* table = controls_.deal->parentWidget()) {
+        table->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool PlayAids::filterMenuKeys(QObject* watched, QEvent* event) {
+    if (bar_ == nullptr) return false;
+    if (watched == bar_ && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (barWalked()) {
+            if (BarKey(*key)) event->accept();
+            return false;
+        }
+        // The bar holds the focus but nobody walks it: the key is the table's.
+        if (bar_->hasFocus()) focusHome();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && watched != bar_ &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Escape closes a menu of the bar and leaves the bar too, the way a
+        // player who opened it with the mouse expects; the table has the
+        // keys again at once.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget() != nullptr || !barWalked()) return;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar_, &escape);
+            if (bar_->hasFocus()) focusHome();
+        });
+    }
+    return false;
+}
+
+// The values may change between games; the tips follow them.
+void PlayAids::refreshRowTips() {
+    const settings::ValueTable& values = game_.valueTable();
+    for (int row = 1; row <= game::kRowsPerColumn; ++row) {
+        if (rowLabels_[row] == nullptr) continue;
+        const QString tip = RowScoringText(row, values);
+        if (rowLabels_[row]->toolTip() != tip) rowLabels_[row]->setToolTip(tip);
+    }
+    if (bonusLabel_ != nullptr) {
+        const QString tip = BonusScoringText(values);
+        if (bonusLabel_->toolTip() != tip) bonusLabel_->setToolTip(tip);
+    }
+}
+
+void PlayAids::askForAName() {
+    if (!controls_.window->isVisible() || !controls_.player->caption().isEmpty()) return;
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (auto* newGame = controls_.window->findChild<QAction*>(QStringLiteral("newgame"))) {
+        newGame->trigger();
+    }
+}
+
 bool PlayAids::eventFilter(QObject* watched, QEvent* event) {
+    if (filterMenuKeys(watched, event)) return true;
+    if (watched == controls_.window && event->type() == QEvent::Show && !askedForAName_) {
+        askedForAName_ = true;
+        // Once the window is on screen and its first paint has run.
+        QTimer::singleShot(0, this, [this] { askForAName(); });
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (int b = 1; b <= game::kBoxCount; ++b) {
             if (watched != controls_.boxes[b]) continue;

@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
+class QLabel;
+class QMenuBar;
 class QPushButton;
 class QShortcut;
 class QWidget;
@@ -22,7 +25,8 @@ class Panel3D;
 // The player aids around the classic table, none of which changes what a
 // control says or does: the score a box would get (on hover and under the
 // keyboard cursor), play from the keyboard, the menu shortcuts, and the
-// hints a new player needs before the first deal. With no key pressed and
+// hints a new player needs before the first deal, and the name asked for
+// by itself when nobody is named. With no key pressed and
 // the mouse away from the boxes the window looks as it always has.
 //
 // Keys: 1 to 5 turn the cards; Space presses Deal or Draw; the arrow keys
@@ -54,6 +58,9 @@ class PlayAids : public QObject {
     static constexpr const char* kNoPlayerHint =
         "Choose New Game from the File menu and enter your name";
     static constexpr const char* kDrawHint = "Click the cards you want to change, then press Draw";
+    static constexpr const char* kWellDoneHint =
+        "Game over. To play again choose New Game from the File menu (Ctrl+N); "
+        "Enter keeps the name already in the box";
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,11 +77,21 @@ class PlayAids : public QObject {
     void pressDeal();
     void afterBoxClick(int box);
     void focusDeal();
+    void refreshRowTips();
+    void askForAName();
+    static bool BarKey(const QKeyEvent& key);
+    bool barWalked() const;
+    void focusHome();
+    bool filterMenuKeys(QObject* watched, QEvent* event);
 
     Controls controls_;
     game::Game& game_;
     Run run_;
-    std::vector<QShortcut*> keys_;
+    QMenuBar* bar_ = nullptr;
+    bool askedForAName_ = false;
+    // The labels of the thirteen rows ([0] unused) and of the bonus.
+    std::array<QLabel*, 14> rowLabels_{};
+    QLabel* bonusLabel_ = nullptr;
     int hovered_ = 0;
     int cursor_ = 0;
 };

@@ -32,9 +32,20 @@ int StepDown(int percent);
 // now on and of every one open now, and the size of the fonts they inherit.
 void Apply(int percent);
 
+// Whether `window`, laid out at the zoom in force, would fit its screen's
+// available area at `percent`, frame and all.
+bool Fits(QWidget* window, int percent);
+
+// Steps the zoom down, without storing it, until `window` fits its screen:
+// a step kept from a larger screen must not put the sheet off this one.
+void FitToScreen(QWidget* window);
+
 // The zoom keys of a main window, on actions of its own that no menu shows.
 // A change is applied to the program and stored in `settings`; a key
-// that changes nothing (Ctrl+Plus at the top step) writes nothing.
+// that changes nothing (Ctrl+Plus at the top step) writes nothing. Ctrl+Plus
+// goes only to a step whose window fits the screen, and says so when it
+// stops short of the top. The window's menus are kept wide enough for their
+// texts, shortcuts and arrows at every step.
 class ZoomKeys : public QObject {
     Q_OBJECT
 
@@ -43,6 +54,9 @@ class ZoomKeys : public QObject {
              platform::MessageBoxPort& messages);
 
     void zoomTo(int percent);
+    void zoomIn();
+
+    static constexpr const char* kWouldNotFit = "At %1 % the window would not fit on this screen.";
 
   private:
     QWidget* window_;

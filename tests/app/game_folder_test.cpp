@@ -108,10 +108,54 @@ TEST_F(GameFolderTest, ExistingFilesAreNeverReplaced) {
 TEST_F(GameFolderTest, AFolderThatCannotBeMadeIsReported) {
     // A plain file where the data folder should be.
     WriteAll(dataHome(), "in the way");
+    const QString before = QDir::currentPath();
     QString error;
-    EXPECT_FALSE(app::PrepareGameFolder(&error));
-    EXPECT_TRUE(error.contains(QStringLiteral("fivelet"))) << error.toStdString();
+    bool usable = true;
+    EXPECT_FALSE(app::PrepareGameFolder(&error, {}, &usable));
+    EXPECT_FALSE(usable);
+    // Where, why, and what the run does instead.
+    EXPECT_TRUE(error.contains(folder())) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Not a directory"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("kept in memory"))) << error.toStdString();
+    EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_FALSE(app::PrepareGameFolder());  // no text asked for: still no crash
+}
+
+TEST_F(GameFolderTest, WithoutHomeThereIsNoGameFolderAndNoGuessAtTheRoot) {
+    const QByteArray savedHome = qgetenv("HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QString path = app::GameFolderPath();
+    QString error;
+    bool usable = true;
+    const bool prepared = app::PrepareGameFolder(&error, {}, &usable);
+    qputenv("XDG_CONFIG_HOME", QByteArray("relative"));
+    const QString settings = app::SettingsFilePath();
+    Restore("HOME", savedHome);
+
+    EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+    EXPECT_FALSE(prepared);
+    EXPECT_FALSE(usable);
+    EXPECT_TRUE(error.contains(QStringLiteral("HOME"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/fivelet")));
+    EXPECT_FALSE(settings.startsWith(QStringLiteral("//"))) << settings.toStdString();
+}
+
+// A full disk at an earlier start left the help cut short: the next start
+// mends it, and leaves alone what the player put there.
+TEST_F(GameFolderTest, ACopyCutShortIsLaidOutAgain) {
+    QFile shipped(QStringLiteral(":/shipped/fivelet.hlp"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray help = shipped.readAll();
+    ASSERT_GT(help.size(), 4096);
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    WriteAll(folder() + QStringLiteral("/fivelet.hlp"), help.left(4096));
+    WriteAll(folder() + QStringLiteral("/hi1.dat"), QByteArray());
+
+    QString error;
+    ASSERT_TRUE(app::PrepareGameFolder(&error)) << error.toStdString();
+    EXPECT_EQ(ReadAll(folder() + QStringLiteral("/fivelet.hlp")), help);
+    EXPECT_EQ(ReadAll(folder() + QStringLiteral("/hi1.dat")), ClearedFile());
 }
 
 TEST_F(GameFolderTest, ShippedFilesComeFromTheFirstDataFolderThatHoldsThem) {

@@ -218,10 +218,23 @@ TEST_F(MainWindow, NewGameWithoutANameKeepsDealOff) {
     game.OnDealClick();
     for (int b = 1; b <= 39; ++b) EXPECT_FALSE(game.view().box[b].enabled);
 
-    TypeNameOnOpen(" ");  // a blank is a name
+    // Blanks are no name: refused with a word, as a dialog closed without OK.
+    ports.onNameDialog = [this] {
+        bool close = true;
+        g->OnNameOkClick(" ", close);
+        EXPECT_FALSE(close);
+    };
     game.OnNewGameClick();
     game.OnMainWindowPaint();
-    EXPECT_EQ(game.playerName(), " ");
+    EXPECT_FALSE(game.view().deal.enabled);
+    ASSERT_FALSE(ports.messages.empty());
+    EXPECT_EQ(ports.messages.back().text,
+              "A name needs at least one character that is not a blank.");
+
+    TypeNameOnOpen("Al");
+    game.OnNewGameClick();
+    game.OnMainWindowPaint();
+    EXPECT_EQ(game.playerName(), "Al");
     EXPECT_TRUE(game.view().deal.enabled);
 }
 
@@ -239,7 +252,7 @@ TEST_F(MainWindow, NewGameDialogClosedMidHandStillDealsAfresh) {
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(game.handCard(p), game.deck().card(p));
 }
 
-TEST_F(MainWindow, NameOkRefusesOnlyTheEmptyText) {
+TEST_F(MainWindow, NameOkRefusesTheEmptyTextAndKeepsOddNamesAsTyped) {
     game::Game& game = Start();
     const std::string before = dir.Read(settings::kSettingsFileName);
     bool close = true;

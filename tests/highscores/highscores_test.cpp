@@ -87,6 +87,49 @@ TEST_F(HighScoreFiles, CommaFormLoadsLikeTheFortyLineForm) {
     EXPECT_EQ(tables[1], Cleared());  // missing file
 }
 
+// An editor that saves UTF-8 with a byte-order mark must not cost the best entry
+// its number: it reads as nothing, in each of the three files, and a save writes
+// the classic bytes without it.
+TEST_F(HighScoreFiles, AByteOrderMarkReadsAsNothingAndIsNotWrittenBack) {
+    HighScoreTable best = Cleared();
+    best[1] = {" 9999", "Ada", "01/02/26", "10:00:00"};
+    const std::string classic = FormatHighScoreFile(best);
+    for (int c = 1; c <= 3; ++c) dir.Write(HighScoreFileName(c), "\xEF\xBB\xBF" + classic);
+
+    HighScoreTables tables;
+    LoadHighScoreTables(tables, appDir);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(tables[c], best) << c;
+
+    for (int c = 1; c <= 3; ++c) {
+        ASSERT_EQ(InsertHighScore(tables, c, {" 500", "Bob", "d", "t"}, messages, appDir),
+                  InsertResult::kSaved);
+        HighScoreTable expected = best;
+        expected[2] = {" 500", "Bob", "d", "t"};
+        EXPECT_EQ(dir.Read(HighScoreFileName(c)), FormatHighScoreFile(expected)) << c;
+    }
+    EXPECT_TRUE(messages.calls.empty());
+    // Only a mark at the very start is one; later it is part of a name.
+    EXPECT_EQ(ParseHighScoreFile("\" 1\"\r\n\"\xEF\xBB\xBF"
+                                 "Ada\"\r\n")[1]
+                  .name,
+              "\xEF\xBB\xBF"
+              "Ada");
+}
+
+// A damaged or hand-made field past what a name may hold keeps whole characters.
+TEST(HighScoreText, ALongFieldIsCutAtACharacter) {
+    std::string emoji;
+    for (int i = 0; i < 76; ++i) emoji += "\xF0\x9F\x83\x8F";
+    for (const auto& [name, read] : std::vector<std::pair<std::string, std::string>>{
+             {emoji, emoji.substr(0, 252)},
+             {"abc" + emoji, "abc" + emoji.substr(0, 252)},
+             {std::string(255, 'x'), std::string(255, 'x')},
+             {std::string(256, 'x'), std::string(255, 'x')}}) {
+        EXPECT_EQ(ParseHighScoreFile("\" 1\"\r\n\"" + name + "\"\r\n")[1].name, read);
+        EXPECT_EQ(ParseHighScoreFile(" 1," + name + "\r\n")[1].name, read);
+    }
+}
+
 TEST_F(HighScoreFiles, StoredScoreKeepsItsBlankAndComparesByNumber) {
     const HighScoreTable t = ParseHighScoreFile(Fixture("hi_forty_lines.dat"));
     EXPECT_EQ(t[1].score, " 5230");
@@ -193,7 +236,10 @@ TEST_F(HighScoreFiles, FailedSaveTellsThePlayerAndKeepsTheTable) {
     ASSERT_EQ(messages.calls.size(), 1u);
     EXPECT_EQ(messages.calls[0].title, "Fivelet");
     EXPECT_EQ(messages.calls[0].style, 48);
-    EXPECT_EQ(messages.calls[0].text.rfind("Could not save the high scores to hi2.dat:\n", 0), 0u)
+    EXPECT_EQ(
+        messages.calls[0].text.rfind(
+            "Could not save the high scores to hi2.dat in the folder " + appDir + "missing:\n", 0),
+        0u)
         << messages.calls[0].text;
     EXPECT_EQ(tables[2], TwoGames());
 }
@@ -221,6 +267,15 @@ TEST_F(HighScoreFiles, RelativeNamesUseTheCurrentFolder) {
     HighScoreTables loaded;
     LoadHighScoreTables(loaded);
     EXPECT_EQ(loaded[1], TwoGames());
+
+    // A failure names the folder, not just the file.
+    ::chmod(dir.file("hi1.dat").c_str(), 0444);
+    ASSERT_FALSE(SaveHighScoreTable(tables, 1, messages));
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_NE(messages.calls[0].text.find("hi1.dat in the folder " +
+                                          std::filesystem::current_path().string() + ":\n"),
+              std::string::npos)
+        << messages.calls[0].text;
 }
 
 HighScoreEntry Game(int score, const char* name) {
@@ -257,7 +312,12 @@ TEST_F(HighScoreFiles, AnEntryThatCouldNotBeSavedStaysUntilASaveSucceeds) {
     EXPECT_EQ(InsertHighScore(tables, 1, Game(6000, "Cy"), messages, appDir),
               InsertResult::kNotSaved);
     ASSERT_EQ(messages.calls.size(), 1u);
-    EXPECT_EQ(messages.calls[0].text.rfind("Could not save the high scores to hi1.dat:\n", 0), 0u);
+    EXPECT_EQ(
+        messages.calls[0].text.rfind("Could not save the high scores to hi1.dat in the folder " +
+                                         dir.path().string() + ":\n",
+                                     0),
+        0u)
+        << messages.calls[0].text;
     EXPECT_EQ(dir.Read("hi1.dat"), Fixture("hi_forty_lines.dat"));
     LoadHighScoreTables(tables, appDir);
     EXPECT_EQ(tables[1][1], Game(6000, "Cy"));

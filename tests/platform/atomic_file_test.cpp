@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,81 @@ TEST(AtomicFile, FailuresGiveAReasonAndKeepTheOldFile) {
     std::filesystem::create_directory(dir.file("folder"));
     EXPECT_FALSE(WriteFileAtomically(dir.file("folder"), "x"));
     EXPECT_EQ(EntriesIn(dir.path()), 2);
+}
+
+// Runs `body` in a child that may write at most `limit` bytes into any file, as a
+// nearly full disk allows; returns its exit status.
+template <class Body>
+int WithFileSizeLimit(rlim_t limit, Body body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        const rlimit small{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A write the disk takes only half of must leave the old file, and no other.
+TEST(AtomicFile, AWriteCutShortKeepsTheOldFileAndSaysWhy) {
+    TempDir dir;
+    dir.Write("fivelet.hlp", "old");
+    const std::string big(8192, 'h');
+    EXPECT_EQ(WithFileSizeLimit(4096,
+                                [&] {
+                                    std::string reason;
+                                    return !WriteFileAtomically(dir.file("fivelet.hlp"), big,
+                                                                &reason) &&
+                                           reason.find("File too large") != std::string::npos;
+                                }),
+              0);
+    EXPECT_EQ(dir.Read("fivelet.hlp"), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+TEST(AtomicFile, LayingOutReplacesOnlyACopyCutShort) {
+    const std::string shipped = "# Fivelet help, the whole of it\n";
+    struct Case {
+        const char* what;
+        bool present;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"missing", false, "", shipped},
+        {"empty", true, "", shipped},
+        {"cut", true, shipped.substr(0, 10), shipped},
+        {"whole", true, shipped, shipped},
+        {"the player's own, shorter", true, "# mine\n", "# mine\n"},
+        {"the player's own, longer", true, shipped + "more\n", shipped + "more\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (c.present) dir.Write("fivelet.hlp", c.before);
+        std::string reason = "unchanged";
+        EXPECT_TRUE(platform::LayOutFile(dir.file("fivelet.hlp"), shipped, &reason)) << c.what;
+        EXPECT_EQ(reason, "unchanged") << c.what;
+        EXPECT_EQ(dir.Read("fivelet.hlp"), c.after) << c.what;
+        EXPECT_EQ(EntriesIn(dir.path()), 1) << c.what;
+    }
+
+    // No room for the whole copy: the cut one stays as it was, with the reason.
+    TempDir dir;
+    const std::string big(8192, 'h');
+    dir.Write("fivelet.hlp", big.substr(0, 4096));
+    EXPECT_EQ(WithFileSizeLimit(4096,
+                                [&] {
+                                    std::string reason;
+                                    return !platform::LayOutFile(dir.file("fivelet.hlp"), big,
+                                                                 &reason) &&
+                                           reason == "File too large";
+                                }),
+              0);
+    EXPECT_EQ(dir.Read("fivelet.hlp"), big.substr(0, 4096));
+    EXPECT_EQ(EntriesIn(dir.path()), 1);
 }
 
 TEST(AtomicFile, ReadOfMissingFileFails) {

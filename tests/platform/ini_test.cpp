@@ -190,3 +190,73 @@ TEST(IniByteOrderMark, FirstSectionIsFoundAndTheMarkIsKept) {
     ASSERT_TRUE(WritePrivateProfileString("configuration", "columns", " 2", ini));
     EXPECT_EQ(dir.Read("FIVELET.INI"), "\xEF\xBB\xBF[configuration]\r\ncolumns= 2\r\n");
 }
+
+namespace {
+
+// Files that exercise every rule the one-pass readers and writers must keep.
+const char* const kShapes[] = {
+    "",
+    "[configuration]\r\nname=Ann\r\ncolumns= 2\r\n[values]\r\naces=50\r\n",
+    "[Configuration]\nNAME = Ann \nname=second\n[values]\n[configuration]\ncolumns=3\n",
+    "loose=1\n[values]\naces=5\r\r\ntwos=2",  // a stray CR, no final line end
+    "\xEF\xBB\xBF[values]\r\n; aces=1\r\naces=9\r\n\r\n[other]\r\nkings=1\r\n",
+    "[values]\naces=1\n[values]\naces=2\ntwos=3\n",
+    "[configuration]",
+};
+
+struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
+// Several writes, some to keys that are there, some new, one twice.
+const Write kWrites[] = {
+    {"values", "aces", " 11"},  {"configuration", "name", "Bo\nb"},
+    {"values", "twos", "x"},    {"values", "aces", " 12"},
+    {"newsection", "key", "v"}, {"CONFIGURATION", "columns", " 1"},
+    {"values", "draws", " 4"},
+};
+
+}  // namespace
+
+// The one-pass forms must give what one SetValue per key and one FindValue per
+// key give, byte for byte.
+TEST(IniOnePass, BatchWritesAndTheIndexAgreeWithOneKeyAtATime) {
+    for (const char* shape : kShapes) {
+        std::string oneByOne = shape;
+        std::vector<platform::ini::Assignment> batch;
+        for (const Write& w : kWrites) {
+            ASSERT_TRUE(platform::ini::SetValue(oneByOne, w.section, w.key, w.value));
+            batch.push_back({w.section, w.key, w.value});
+        }
+        std::string together = shape;
+        ASSERT_TRUE(platform::ini::SetValues(together, batch));
+        EXPECT_EQ(together, oneByOne) << ::testing::PrintToString(std::string(shape));
+
+        for (const std::string& bytes : {std::string(shape), oneByOne}) {
+            const platform::ini::Index index(bytes);
+            for (const char* section : {"configuration", "values", "Values", "other", "none"}) {
+                for (const char* key :
+                     {"name", "columns", "aces", "twos", "kings", "loose", "draws"}) {
+                    const auto direct = platform::ini::FindValue(bytes, section, key);
+                    const std::string* indexed = index.Find(section, key);
+                    ASSERT_EQ(indexed != nullptr, direct.has_value()) << section << "/" << key;
+                    if (direct) {
+                        EXPECT_EQ(*indexed, *direct) << section << "/" << key;
+                    }
+                }
+            }
+        }
+        // An index kept up to date by hand reads like the file after the writes.
+        platform::ini::Index kept{std::string_view(shape)};
+        for (const Write& w : kWrites) kept.Set(w.section, w.key, w.value);
+        for (const Write& w : kWrites)
+            EXPECT_EQ(*kept.Find(w.section, w.key),
+                      *platform::ini::FindValue(oneByOne, w.section, w.key));
+    }
+    std::string bytes = "[values]\naces=1\n";
+    EXPECT_FALSE(
+        platform::ini::SetValues(bytes, {{"values", "aces", "2"}, {"values", "a=b", "3"}}));
+    EXPECT_EQ(bytes, "[values]\naces=1\n");
+}

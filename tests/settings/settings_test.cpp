@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ini.h"
+#include "settings/settings_file.h"
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 
@@ -169,8 +170,12 @@ TEST_F(SettingsFile, FailedWriteShowsTheErrorOnceAndCarriesOn) {
     const std::string nowhere = dir.file("missing/FIVELET.INI");
     EXPECT_FALSE(WriteSetting(kConfiguration, nowhere, "columns", " 2", messages));
     ASSERT_EQ(messages.calls.size(), 1u);
+    // The classic words, then the file, its folder and the reason.
     EXPECT_EQ(messages.calls[0],
-              (ScriptedMessageBox::Call{"Error updating INI file!", "ERROR!", 16}));
+              (ScriptedMessageBox::Call{"Error updating INI file!\nCannot write FIVELET.INI in the "
+                                        "folder " +
+                                            dir.file("missing") + ": No such file or directory.",
+                                        "ERROR!", 16}));
 
     messages.calls.clear();
     EXPECT_FALSE(WriteAllDefaults(nowhere, messages));
@@ -229,3 +234,127 @@ TEST(SettingsText, SignedNumberText) {
 }
 
 }  // namespace
+
+namespace {
+
+struct UnreadableCase {
+    const char* label;
+    std::string bytes;
+};
+
+// The game's own first lines in forms it cannot read lines from.
+std::string Utf16(std::string_view text, bool mark) {
+    std::string out = mark ? "\xFF\xFE" : "";
+    for (char c : text) out.append({c, '\0'});
+    return out;
+}
+
+const std::string kFirstLines = "[configuration]\r\ncolumns= 3\r\nname=Ann\r\n";
+
+class UnreadableSettings : public ::testing::TestWithParam<UnreadableCase> {
+  protected:
+    TempDir dir;
+    std::string ini = dir.file(kSettingsFileName);
+    ScriptedMessageBox messages;
+};
+
+// The same fixture, under a name that does not clash with the class it tests.
+class OddSettingsFiles : public SettingsFile {};
+
+}  // namespace
+
+TEST_P(UnreadableSettings, AreToldOnceAndKeptBesideTheDefaults) {
+    const std::string bytes = GetParam().bytes;
+    dir.Write(kSettingsFileName, bytes);
+    settings::SettingsFile& file = settings::SettingsFile::At(ini);
+    ASSERT_TRUE(IsFirstStart(file));
+    const std::string notice = file.TakeNotice();
+    EXPECT_NE(
+        notice.find("FIVELET.INI in the folder " + dir.path().string() + " could not be read"),
+        std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("FIVELET.INI.unreadable"), std::string::npos) << notice;
+    EXPECT_EQ(file.TakeNotice(), "");
+
+    ASSERT_TRUE(WriteAllDefaults(file, messages));
+    EXPECT_TRUE(messages.calls.empty());
+    EXPECT_EQ(dir.Read(kSettingsFileName), Fixture("ini_first_start.ini"));
+    EXPECT_EQ(dir.Read("FIVELET.INI.unreadable"), bytes);
+    EXPECT_EQ(file.TakeNotice(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, UnreadableSettings,
+    ::testing::Values(UnreadableCase{"Utf16WithMark", Utf16(kFirstLines, true)},
+                      UnreadableCase{"Utf16WithoutMark", Utf16(kFirstLines, false)},
+                      UnreadableCase{"CarriageReturnsOnly",
+                                     "[configuration]\rcolumns= 3\rname=Ann\r"},
+                      UnreadableCase{"LeadingNuls", std::string(4, '\0') + kFirstLines}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The forms that are readable stay as they are, with no word and no copy.
+TEST_F(OddSettingsFiles, ReadableFormsAreNeitherToldNorCopied) {
+    for (const std::string& bytes :
+         {kFirstLines, std::string("[configuration]\ncolumns= 3\n"), "\xEF\xBB\xBF" + kFirstLines,
+          std::string("[configuration]\r\ncolumns= 3\r")}) {
+        Put(bytes);
+        settings::SettingsFile file(ini);
+        EXPECT_EQ(ReadColumns(file), 3);
+        EXPECT_EQ(file.TakeNotice(), "");
+        ASSERT_TRUE(WriteSetting(kConfiguration, file, "sound", " 0", messages));
+        std::string expected = bytes;
+        platform::ini::SetValue(expected, kConfiguration, "sound", " 0");
+        EXPECT_EQ(dir.Read(kSettingsFileName), expected);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("FIVELET.INI.unreadable")));
+    }
+}
+
+// Far past any real settings file: one word about it, the settings read, and a
+// change that leaves every other byte as it was.
+TEST_F(OddSettingsFiles, AFileFarTooLargeIsToldOnceAndChangedInPlace) {
+    for (const long long size :
+         {settings::SettingsFile::kLargeFile, settings::SettingsFile::kLargeFile + 1}) {
+        std::string bytes = "[configuration]\r\ncolumns= 2\r\n[padding]\r\n";
+        const std::string line = "x=1\r\n";
+        while (bytes.size() + line.size() <= static_cast<size_t>(size)) bytes += line;
+        bytes.append(static_cast<size_t>(size) - bytes.size(), ';');
+        ASSERT_EQ(bytes.size(), static_cast<size_t>(size));
+        Put(bytes);
+        settings::SettingsFile file(ini);
+        EXPECT_EQ(ReadColumns(file), 2);
+        const std::string notice = file.TakeNotice();
+        if (size > settings::SettingsFile::kLargeFile) {
+            EXPECT_NE(
+                notice.find("FIVELET.INI in the folder " + dir.path().string() + " holds 1 MB"),
+                std::string::npos)
+                << notice;
+        } else {
+            EXPECT_EQ(notice, "");
+        }
+        EXPECT_EQ(file.TakeNotice(), "");
+        ASSERT_TRUE(WriteSetting(kConfiguration, file, "columns", " 3", messages));
+        std::string expected = bytes;
+        expected.replace(bytes.find("columns= 2") + 8, 2, " 3");
+        EXPECT_TRUE(dir.Read(kSettingsFileName) == expected);
+        EXPECT_EQ(ReadColumns(file), 3);
+        EXPECT_EQ(file.TakeNotice(), "");
+    }
+}
+
+// A hand-edited name longer than a read gives back is cut before a character,
+// never inside one.
+TEST_F(OddSettingsFiles, ALongNameIsCutAtACharacter) {
+    std::string emoji;
+    for (int i = 0; i < 76; ++i) emoji += "\xF0\x9F\x83\x8F";
+    for (const auto& [stored, read] : std::vector<std::pair<std::string, std::string>>{
+             {emoji, emoji.substr(0, 252)},
+             {"a" + emoji, "a" + emoji.substr(0, 252)},
+             {"ab" + emoji, "ab" + emoji.substr(0, 252)},
+             {"abc" + emoji, "abc" + emoji.substr(0, 248)},
+             {std::string(254, 'x'), std::string(254, 'x')},
+             {std::string(255, 'x'), std::string(254, 'x')}}) {
+        Put("[configuration]\r\nname=" + stored + "\r\n");
+        settings::SettingsFile file(ini);
+        EXPECT_EQ(ReadTextSetting(kConfiguration, "name", "", file), read) << stored.size();
+    }
+}

@@ -259,7 +259,7 @@ TEST_F(ValuesDialogTest, ChangeAsksAndNoKeepsTheHighScores) {
               "              Values Changed   !!!!!\n"
               "Do you wish to clear all the High Score Tables?");
     EXPECT_EQ(messages.calls[0].title, "Fivelet");
-    EXPECT_EQ(messages.calls[0].style, 4);
+    EXPECT_EQ(messages.calls[0].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
     EXPECT_EQ(ReadFile(dir / "hi1.dat"), "kept");
     EXPECT_EQ(table[19], 75);
 }
@@ -301,12 +301,16 @@ TEST_F(ValuesDialogTest, FailedWritesAreReportedAndTheNewValuesKept) {
     model.OnValuesOkClick();
 
     EXPECT_EQ(table[23], 2);
-    ASSERT_EQ(messages.calls.size(), 24u);  // one per key, then the question
-    for (int i = 0; i < 23; ++i) {
-        EXPECT_EQ(messages.calls[i].text, "Error updating INI file!");
-        EXPECT_EQ(messages.calls[i].style, 16);
-    }
-    EXPECT_EQ(messages.calls[23].style, 4);
+    // One message for the action, not one per key, then the question.
+    ASSERT_EQ(messages.calls.size(), 2u);
+    EXPECT_EQ(messages.calls[0].text,
+              "Error updating INI file!\nCannot write FIVELET.INI in the folder " +
+                  (dir / "plainfile").string() + ": Not a directory.");
+    EXPECT_EQ(messages.calls[0].style, 16);
+    EXPECT_EQ(messages.calls[1].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
+    // The values stay in force for the run.
+    EXPECT_EQ(settings::ReadIntSetting(settings::kValues, "draws", iniFile), 2);
+    EXPECT_EQ(settings::ReadIntSetting(settings::kValues, "aces", iniFile), 50);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // or full folder. Prints what it found and fails when anything was lost or
 // broken.
 //
-//   file_torture [--count N] [--dir FOLDER] [kills|inserts|settings|readonly|full|all]
+//   file_torture [--count N] [--dir FOLDER] [kills|inserts|settings|readonly|full|first|all]
 #include <dirent.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -106,7 +106,10 @@ struct Figures {
     int insertsLost = 0;
     int settingRounds = 0;
     int settingsLost = 0;
-    int failures = 0;  // read-only and full folder checks that went wrong
+    int failures = 0;           // read-only and full folder checks that went wrong
+    int firstStarts = 0;        // first starts on a nearly full disk
+    int firstStartsCut = 0;     // files left cut short, or failures without a reason
+    int firstStartsFailed = 0;  // starts where some file could not be laid out
 };
 
 // Children save in a tight loop and are killed at a random moment.
@@ -325,6 +328,158 @@ void Full(const std::string& base, Figures& f) {
     std::printf("full folder: no small tmpfs here (%s), skipped\n", std::strerror(errno));
 }
 
+// A first start on a disk with room for only part of what it lays out: each
+// file is there whole or not at all, each failure says why, and the next
+// start with room mends the rest. One run per 4 kB of room, 0 to 124 kB.
+void FirstStartFull(const std::string& base, Figures& f) {
+    const std::string dir = base + "/first";
+    fs::create_directories(dir);
+    constexpr int kSizeKb = 128;
+    const std::string options = "size=" + std::to_string(kSizeKb) + "k";
+    if (::mount("fivelet-first", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+        std::printf("first start on a full disk: no small tmpfs here (%s), skipped\n",
+                    std::strerror(errno));
+        return;
+    }
+    // What a first start lays out, in its order, then the settings.
+    std::vector<std::pair<std::string, std::string>> shipped;
+    for (const char* name : {"deal.wav", "yes.wav", "no.wav", "fivelet.hlp"})
+        shipped.emplace_back(name, Read(std::string(FIVELET_DATA_DIR) + "/" + name));
+    const std::string cleared = highscores::FormatHighScoreFile(highscores::ClearedTable());
+    for (int c = 1; c <= 3; ++c) shipped.emplace_back(highscores::HighScoreFileName(c), cleared);
+    const std::string defaults = DefaultsBytes(base);
+
+    auto start = [&](int& failed, int& unexplained) {
+        for (const auto& [name, bytes] : shipped) {
+            std::string reason;
+            if (platform::LayOutFile(dir + "/" + name, bytes, &reason)) continue;
+            ++failed;
+            if (reason != "No space left on device") ++unexplained;
+        }
+        CountingMessages messages;
+        const std::string ini = dir + "/FIVELET.INI";
+        if (settings::IsFirstStart(ini) && !settings::WriteAllDefaults(ini, messages)) {
+            ++failed;
+            if (messages.shown != 1) ++unexplained;
+        }
+    };
+    auto cutFiles = [&] {
+        int cut = 0;
+        for (const auto& [name, bytes] : shipped) {
+            const std::string path = dir + "/" + name;
+            if (fs::exists(path) && Read(path) != bytes) ++cut;
+        }
+        const std::string ini = dir + "/FIVELET.INI";
+        if (fs::exists(ini) && Read(ini) != defaults) ++cut;
+        return cut + TempFilesIn(dir);
+    };
+
+    for (int freeKb = 0; freeKb < kSizeKb; freeKb += 4) {
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        {
+            FILE* filler = std::fopen((dir + "/filler").c_str(), "w");
+            const std::string block(1024, 'x');
+            for (int k = 0; filler != nullptr && k < kSizeKb - freeKb; ++k)
+                if (std::fwrite(block.data(), 1, block.size(), filler) != block.size()) break;
+            if (filler != nullptr) std::fclose(filler);
+        }
+        int failed = 0, unexplained = 0;
+        start(failed, unexplained);
+        int cut = cutFiles() + unexplained;
+        // The next start, with room again, lays out what is missing.
+        fs::remove(dir + "/filler");
+        int failedAgain = 0, unexplainedAgain = 0;
+        start(failedAgain, unexplainedAgain);
+        cut += cutFiles() + failedAgain;
+        for (const auto& [name, bytes] : shipped)
+            if (Read(dir + "/" + name) != bytes) ++cut;
+        if (cut > 0)
+            std::printf("first start with %d kB free: %d files cut or unexplained\n", freeKb, cut);
+        ++f.firstStarts;
+        f.firstStartsCut += cut;
+        if (failed > 0) ++f.firstStartsFailed;
+    }
+    ::umount(dir.c_str());
+}
+
+// The order of a durable write's system calls, as strace sees them: the new
+// bytes written and synced to a temporary file, that file renamed over the
+// target, then the folder synced. One high-score save, one setting write and
+// one laid-out file are traced.
+void SyscallOrder(const std::string& base, const char* self, Figures& f) {
+    if (::access("/usr/bin/strace", X_OK) != 0) {
+        std::printf("system-call order: no strace here, skipped\n");
+        return;
+    }
+    const std::string dir = base + "/order";
+    fs::create_directories(dir);
+    const std::string log = base + "/order.log";
+    const std::string command =
+        "/usr/bin/strace -f -qq -e trace=openat,write,fsync,close,rename "
+        "-o '" +
+        log + "' '" + self + "' --dir '" + dir + "' saves >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        std::printf("system-call order: cannot trace here, skipped\n");
+        return;
+    }
+    std::string text = Read(log);
+    int problems = 0;
+    for (const std::string name : {"hi1.dat", "FIVELET.INI", "fivelet.hlp"}) {
+        const std::string target = dir + "/" + name;
+        // The temporary file: its open, then write, fsync, close on its descriptor.
+        const size_t open = text.find("openat(AT_FDCWD, \"" + dir + "/." + name + ".tmp");
+        const size_t rename = text.find("rename(\"" + dir + "/." + name + ".tmp");
+        std::string fd;
+        if (open != std::string::npos) {
+            const size_t eq = text.find(") = ", open);
+            fd = text.substr(eq + 4, text.find('\n', eq) - eq - 4);
+        }
+        const size_t write = text.find("write(" + fd + ",", open);
+        const size_t sync = text.find("fsync(" + fd + ")", open);
+        const size_t close = text.find("close(" + fd + ")", open);
+        const size_t renamed = rename == std::string::npos
+                                   ? std::string::npos
+                                   : text.find("\"" + target + "\") = 0", rename);
+        const size_t dirOpen =
+            text.find("openat(AT_FDCWD, \"" + dir + "\", O_RDONLY|O_CLOEXEC|O_DIRECTORY", rename);
+        std::string dirFd;
+        if (dirOpen != std::string::npos) {
+            const size_t eq = text.find(") = ", dirOpen);
+            dirFd = text.substr(eq + 4, text.find('\n', eq) - eq - 4);
+        }
+        size_t dirSync = text.find("fsync(" + dirFd + ")", dirOpen);
+        // Before the next save begins: that one's folder sync is not this one's.
+        const size_t nextTemp = text.find(".tmp", renamed == std::string::npos ? 0 : renamed);
+        if (dirSync != std::string::npos && nextTemp != std::string::npos && nextTemp < dirSync)
+            dirSync = std::string::npos;
+        const bool inOrder =
+            open != std::string::npos && !fd.empty() && write != std::string::npos &&
+            open < write && write < sync && sync != std::string::npos && sync < close &&
+            close != std::string::npos && close < rename && renamed != std::string::npos &&
+            dirOpen != std::string::npos && !dirFd.empty() && dirSync != std::string::npos;
+        if (!inOrder) {
+            std::printf("system-call order of a save of %s: FAILED\n", name.c_str());
+            ++problems;
+        }
+        // The next save's calls come after this one's.
+        if (dirSync != std::string::npos) text = text.substr(dirSync);
+    }
+    if (problems == 0)
+        std::printf("system-call order (write, fsync, rename, fsync the folder): ok\n");
+    f.failures += problems;
+}
+
+// One save of each kind, for SyscallOrder to trace.
+void Saves(const std::string& dir) {
+    CountingMessages messages;
+    highscores::HighScoreTables tables;
+    highscores::InsertHighScore(tables, 1, {" 10", "order", "d", "t"}, messages, dir + "/");
+    settings::WriteSetting(settings::kConfiguration, dir + "/FIVELET.INI", "columns", " 2",
+                           messages);
+    platform::LayOutFile(dir + "/fivelet.hlp",
+                         Read(std::string(FIVELET_DATA_DIR) + "/fivelet.hlp"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -358,6 +513,12 @@ int main(int argc, char** argv) {
     if (what == "all" || what == "settings") Settings(part("settings"), count, f);
     if (what == "all" || what == "readonly") ReadOnly(dir, f);
     if (what == "all" || what == "full") Full(dir, f);
+    if (what == "all" || what == "first") FirstStartFull(dir, f);
+    if (what == "all" || what == "order") SyscallOrder(dir, argv[0], f);
+    if (what == "saves") {
+        Saves(dir);
+        return 0;
+    }
 
     std::printf(
         "kills: %d, corrupt files: %d, temporary files left by kills: %d, left after the "
@@ -367,10 +528,16 @@ int main(int argc, char** argv) {
                 f.insertsLost);
     std::printf("simultaneous setting writes: %d rounds, lost entries: %d\n", f.settingRounds,
                 f.settingsLost);
+    if (f.firstStarts > 0)
+        std::printf(
+            "first starts on a nearly full disk: %d (%d of them short of room), files cut "
+            "or failures unexplained: %d\n",
+            f.firstStarts, f.firstStartsFailed, f.firstStartsCut);
     if (ownDir) {
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
-    const bool bad = f.corrupt + f.tempLeft + f.insertsLost + f.settingsLost + f.failures > 0;
+    const bool bad =
+        f.corrupt + f.tempLeft + f.insertsLost + f.settingsLost + f.failures + f.firstStartsCut > 0;
     return bad ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/coach_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -14,11 +15,13 @@
 
 #include "game/game.h"
 #include "settings/settings.h"
+#include "support/temp_dir.h"
 #include "ui/coach_situation.h"
 #include "ui/coach_ui.h"
 #include "ui/hint_mark.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/window_support.h"
 #include "window_test_support.h"
 
 namespace {
@@ -118,15 +121,16 @@ TEST_F(CoachWindowTest, HintBeforeTheFirstDealSaysThereIsNoHandYet) {
 }
 
 // The window says what to do in words, shows the holds against the best
-// (0.0 first) and, at every zoom step, grows with its font, cuts no heading
-// and lies on the screen.
+// (0.0 first) and, zoomed, grows with its font, cuts no heading and lies on
+// the screen.
 TEST_F(CoachWindowTest, CoachWindowSpeaksPlainlyAndFollowsTheZoomOnTheScreen) {
     Click(deal());
     QSize before;
-    for (int step : {100, 200}) {
-        for (int i = 0; i < 6 && ui::layout::ZoomPercent() < step; ++i)
-            uitest::Trigger(*window, QStringLiteral("zoomin"));
-        ASSERT_EQ(ui::layout::ZoomPercent(), step);
+    // 100 %, then the largest step the screen offers.
+    for (const bool largest : {false, true}) {
+        for (int i = 0; largest && i < 6; ++i) uitest::Trigger(*window, QStringLiteral("zoomin"));
+        const int step = ui::layout::ZoomPercent();
+        ASSERT_EQ(step > 100, largest);
         QTest::keyClick(window.get(), Qt::Key_H, Qt::ShiftModifier);
         ui::CoachWindow* coachWindow = window->coach().coachWindow();
         ASSERT_NE(coachWindow, nullptr);
@@ -170,6 +174,48 @@ TEST_F(CoachWindowTest, CoachWindowSpeaksPlainlyAndFollowsTheZoomOnTheScreen) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     uitest::Trigger(*window, QStringLiteral("zoomreset"));
+}
+
+// Moving the window with a settings file that cannot be written: one message
+// for the move, naming the file, not one per key.
+TEST_F(CoachWindowTest, AMoveThatCannotBeSavedSaysSoOnce) {
+    if (!ui::WindowsCanBePlaced()) GTEST_SKIP() << "the compositor places the windows here";
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ASSERT_NE(coachWindow, nullptr);
+    QTest::qWait(500);
+    ::chmod(folder->settingsFile().c_str(), 0444);
+    messages.calls.clear();
+    coachWindow->move(coachWindow->pos() + QPoint(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.calls.empty(), 5000);
+    QTest::qWait(500);
+    ::chmod(folder->settingsFile().c_str(), 0644);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_NE(messages.calls[0].text.find("Cannot write FIVELET.INI in the folder"),
+              std::string::npos)
+        << messages.calls[0].text;
+}
+
+// A damaged built-in table leaves the coach estimating; its window says why.
+TEST_F(CoachWindowTest, ADamagedTableIsNamedAsTheReasonForEstimates) {
+    testsupport::TempDir dir;
+    dir.Write("coach.table", "not a table at all");
+    const QString builtIn = ui::CoachUi::tableFile();
+    ui::CoachUi::tableFile() = QString::fromStdString(dir.file("coach.table"));
+    Click(deal());
+    uitest::Trigger(*window, "coachwindow");
+    ui::CoachWindow* coachWindow = window->coach().coachWindow();
+    ui::CoachUi::tableFile() = builtIn;
+    ASSERT_NE(coachWindow, nullptr);
+    auto statusText = [&] {
+        QString all;
+        for (const QLabel* label : coachWindow->findChildren<QLabel*>()) all += label->text();
+        return all;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statusText().contains(QStringLiteral("estimated")), 20000);
+    EXPECT_TRUE(statusText().contains(
+        QStringLiteral("The built-in table of the coach cannot be used: not a coach table.")))
+        << statusText().toStdString();
 }
 
 // A position that is no number, or none an int can hold, is dropped: the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -33,12 +34,22 @@ class HelpWindowTest : public ::testing::Test {
     testsupport::TempDir dir;
 };
 
-TEST_F(HelpWindowTest, MissingOrUnreadableFileOpensNothing) {
-    ui::ShowHelpWindow(helpPath(), nullptr);
-    EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
-    ui::ShowHelpWindow(QString::fromStdString(dir.path().string()), nullptr);  // a folder
+TEST_F(HelpWindowTest, AFolderInPlaceOfTheFileOpensNothing) {
+    ui::ShowHelpWindow(QString::fromStdString(dir.path().string()), nullptr);
     EXPECT_EQ(ui::CurrentHelpWindow(), nullptr);
     EXPECT_EQ(helpWindows(), 0);
+}
+
+// No game folder, or its copy gone: Help still explains the game.
+TEST_F(HelpWindowTest, AMissingFileShowsTheTextBuiltIntoTheProgram) {
+    QFile builtIn(QStringLiteral(":/shipped/fivelet.hlp"));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    ui::ShowHelpWindow(helpPath(), nullptr);
+    auto* help = qobject_cast<QTextBrowser*>(ui::CurrentHelpWindow());
+    ASSERT_NE(help, nullptr);
+    QTextDocument expected;
+    expected.setMarkdown(QString::fromUtf8(builtIn.readAll()));
+    EXPECT_EQ(help->toPlainText(), expected.toPlainText());
 }
 
 TEST_F(HelpWindowTest, SecondHelpBringsTheSameWindowForward) {

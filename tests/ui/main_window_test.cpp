@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "game/game.h"
 #include "settings/settings.h"
 #include "settings/values_dialog_model.h"
+#include "ui/about_box.h"
 #include "ui/card_picture.h"
 #include "ui/help_window.h"
 #include "ui/panel3d.h"
@@ -532,10 +534,31 @@ TEST_F(MainWindowTest, MenuEntriesOpenTheirWindows) {
     uitest::Trigger(*window, QStringLiteral("pts"));
     EXPECT_EQ(opened, (std::vector<std::string>{"hiscore", "values"}));
 
+    // The About box: version, licence, where the files are, whose faces.
+    ui::SetFileLocations(QStringLiteral("/home/ann/.config/FIVELET.INI"),
+                         QStringLiteral("/home/ann/.local/share/fivelet"));
     uitest::Trigger(*window, QStringLiteral("about"));
+    ui::SetFileLocations({}, {});
     ASSERT_EQ(messages.calls.size(), 1u);
-    EXPECT_EQ(messages.calls[0], (ScriptedMessageBox::Call{"Fivelet Version 2.2", "About",
-                                                           platform::kStyleInformation}));
+    EXPECT_EQ(messages.calls[0].title, "About");
+    EXPECT_EQ(messages.calls[0].style, platform::kStyleInformation);
+    const std::string about = messages.calls[0].text;
+    const std::string faces =
+        uitest::Images().hasDeck()
+            ? "Card faces: the \"" +
+                  QFileInfo(uitest::Images().deckFile())
+                      .fileName()
+                      .section('.', 0, 0)
+                      .toStdString() +
+                  "\" deck of the AisleRiot card themes (gnome-cards-data), under the GNU GPL, "
+                  "version 3 or later."
+            : "Card faces: drawn by Fivelet itself (no card deck is installed).";
+    EXPECT_EQ(about,
+              "Fivelet Version 2.2\n\n"
+              "Free software under the MIT licence.\n\n"
+              "Settings: /home/ann/.config/FIVELET.INI\n"
+              "High scores, sounds and help: /home/ann/.local/share/fivelet\n\n" +
+                  faces);
 
     folder->dir.Write("fivelet.hlp", "# Fivelet\n\nHow to play.\n");
     uitest::Trigger(*window, QStringLiteral("help"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 
 #include "game/game.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "support/null_ports.h"
 #include "window_test_support.h"
 
@@ -67,19 +70,23 @@ TEST_F(NameDialogTest, OpensWithTheNameAndEnterKeepsItAndStoresItAgain) {
     EXPECT_TRUE(uitest::HasLine(Settings(), "name=Ann")) << Settings();
 }
 
-TEST_F(NameDialogTest, OkAcceptsAnyTextButTheEmptyOne) {
+TEST_F(NameDialogTest, OkRefusesTheEmptyTextAndBlanksOnly) {
     const struct {
         const char* typed;
         bool closes;
         const char* playerName;
         const char* stored;
+        bool told;
     } cases[] = {
-        {"", false, "Ann", "name=Ann"},
-        {" ", true, " ", "name= "},
-        {"  Zoë Ü ", true, "  Zoë Ü ", "name=  Zoë Ü "},
+        {"", false, "Ann", "name=Ann", false},
+        // A name of blanks would come back as no name: refused, with the reason.
+        {" ", false, "Ann", "name=Ann", true},
+        {" \t ", false, "Ann", "name=Ann", true},
+        {"  Zoë Ü ", true, "  Zoë Ü ", "name=  Zoë Ü ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        ports.messages.calls.clear();
         settings::WriteSetting(settings::kConfiguration, folder.settingsFile(), "name", "Ann",
                                ports.messages);
         LoadAndDeal();
@@ -92,7 +99,49 @@ TEST_F(NameDialogTest, OkAcceptsAnyTextButTheEmptyOne) {
         EXPECT_EQ(game.playerName(), c.playerName);
         EXPECT_EQ(game.dealPhase(), c.closes ? 2 : 3);
         EXPECT_TRUE(uitest::HasLine(Settings(), c.stored)) << Settings();
-        EXPECT_TRUE(ports.messages.calls.empty()) << "refused silently";
+        ASSERT_EQ(ports.messages.calls.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(ports.messages.calls[0].text,
+                      "A name needs at least one character that is not a blank.");
+        }
+    }
+}
+
+// A name entered longer than the files hold is cut in the box, at a character:
+// what is stored reads back whole from the settings file and a high-score file.
+TEST_F(NameDialogTest, ALongNameIsCutAtACharacterAndReadsBackAsStored) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x83\x8F");  // four bytes, two UTF-16 units
+    const QString cases[] = {
+        QStringLiteral("a").repeated(300),
+        QStringLiteral("Zo") + emoji.repeated(75) + QStringLiteral("!"),  // 301 bytes
+        QStringLiteral("é").repeated(200),                                // two bytes each
+    };
+    for (const QString& entered : cases) {
+        ui::NameDialog dialog(game);
+        Show(dialog);
+        text(dialog)->clear();
+        // As an input method hands over composed text (emoji come that way).
+        QInputMethodEvent commit;
+        commit.setCommitString(entered);
+        QApplication::sendEvent(text(dialog), &commit);
+        const QString shown = text(dialog)->text();
+        ASSERT_TRUE(entered.startsWith(shown));
+        EXPECT_LE(shown.toUtf8().size(), 254);
+        EXPECT_GT(shown.toUtf8().size(), 250);  // nothing more than one character cut off
+        EXPECT_FALSE(shown.endsWith(emoji.at(0)));
+        QTest::keyClick(text(dialog), Qt::Key_Return);
+        ASSERT_FALSE(dialog.isVisible());
+
+        const std::string stored = shown.toStdString();
+        EXPECT_EQ(game.playerName(), stored);
+        settings::SettingsFile again(folder.settingsFile());  // as the next start reads it
+        EXPECT_EQ(settings::ReadTextSetting(settings::kConfiguration, "name", "", again), stored);
+        ASSERT_EQ(folder.highScores.Insert(1, {" 10", game.playerName(), "d", "t"}, ports.messages),
+                  highscores::InsertResult::kSaved);
+        highscores::HighScoreFiles reloaded;
+        reloaded.Reload();
+        EXPECT_EQ(reloaded.tables()[1][1].name, stored);
+        folder.highScores.Clear(ports.messages);
     }
 }
 

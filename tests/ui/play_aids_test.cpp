@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -24,7 +25,9 @@
 #include "ui/help_window.h"
 #include "ui/high_score_window.h"
 #include "ui/main_window.h"
+#include "ui/name_dialog.h"
 #include "ui/panel3d.h"
+#include "ui/row_tips.h"
 #include "window_test_support.h"
 
 namespace {
@@ -119,6 +122,18 @@ std::pair<int, bool> InkInside(QWidget* widget) {
     return {darkest, ink};
 }
 
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 bool Shows(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {
@@ -160,16 +175,49 @@ TEST_F(PlayAidsTest, HoveringAnOpenBoxPreviewsItsScoreInGreyAndLeavingClearsIt) 
         EXPECT_EQ(box(b)->preview(), score) << b;
         EXPECT_EQ(box(b)->toolTip(), ui::PlayAids::BoxName(b) + QStringLiteral(": ") + score);
         EXPECT_EQ(box(b)->caption(), QString()) << "a preview is never the caption";
-        // Drawn in the light grey, nothing as dark as an entered score.
+        // Readable on white (4.5:1, for text), yet lighter than an entered
+        // score's black, and italic.
         const auto [darkest, ink] = InkInside(box(b));
         EXPECT_TRUE(ink) << b;
-        EXPECT_GE(darkest, 0xA0) << b;
+        EXPECT_GE(Contrast(QColor(darkest, darkest, darkest), Qt::white), 4.5) << darkest;
+        EXPECT_GE(darkest, 0x40) << b;
     }
     EXPECT_EQ(box(scoring)->preview(), QString()) << "moving on clears the box left";
 
     Hover(deal());
     EXPECT_EQ(box(zero)->preview(), QString());
     EXPECT_EQ(box(zero)->toolTip(), QString());
+}
+
+TEST_F(PlayAidsTest, ThePreviewIsItalicAndTheCursorStandsOutTwoPixelsWide) {
+    Open();
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(CursorBox(), 1);
+    // Italic: the same text upright draws other pixels.
+    ui::Panel3D upright;
+    upright.resize(box(1)->size());
+    upright.setFont(box(1)->font());
+    upright.setBackColor(box(1)->backColor());
+    upright.setTextColor(QColor(0x4D, 0x4D, 0x4D));
+    upright.setCaption(box(1)->preview());
+    ui::Panel3D sloped;
+    sloped.resize(box(1)->size());
+    sloped.setFont(box(1)->font());
+    sloped.setBackColor(box(1)->backColor());
+    sloped.setPreview(box(1)->preview());
+    EXPECT_NE(upright.grab().toImage(), sloped.grab().toImage());
+
+    // The cursor: two pixels at 100 %, 3:1 against the box inside and the bevel.
+    const QImage image = box(1)->grab().toImage();
+    const int mid = image.height() / 2;
+    const QColor bevel = image.pixelColor(image.width() - 1, mid);
+    for (int x : {1, 2}) {
+        const QColor c = image.pixelColor(x, mid);
+        EXPECT_GE(Contrast(c, bevel), 3.0) << x;
+        EXPECT_GE(Contrast(c, Qt::white), 3.0) << x;
+        EXPECT_GE(Contrast(image.pixelColor(image.width() - 1 - x, mid), bevel), 3.0) << x;
+    }
 }
 
 TEST_F(PlayAidsTest, ShutBoxesPreviewNothingAndAPreviewFollowsADraw) {
@@ -218,6 +266,47 @@ TEST_F(PlayAidsTest, DigitsTurnTheCardsAsAClickWould) {
     Key(Qt::Key_3, Qt::KeypadModifier);
     EXPECT_EQ(card(3)->face(), third);
     EXPECT_FALSE(deal()->isEnabled());
+}
+
+// Input that waits in the window system's queue while a slow deal is shown is
+// given at cards not yet seen: it is dropped, not acted on once the deal ends.
+// Input queued before the deal, and input after it, act as ever.
+TEST_F(PlayAidsTest, InputGivenDuringADealIsDroppedNotQueued) {
+    Open({{"name", "Ann"}, {"dealspeed", " 1"}});
+    // Queued as the window system queues what comes in while a handler runs.
+    auto queueKey = [&](int key) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window.get(), new QKeyEvent(type, key, Qt::NoModifier));
+    };
+    auto queueClick = [&](QWidget* widget) {
+        const QPointF at = widget->rect().center();
+        const QPointF global = widget->mapToGlobal(at);
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier));
+    };
+
+    // The deal, then 3, a click on card 4 and Space, all before it has ended.
+    queueClick(deal());
+    queueKey(Qt::Key_3);
+    queueClick(card(4));
+    queueKey(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(deal()->text(), QStringLiteral("Draw  1"));
+    for (int p = 1; p <= 5; ++p) EXPECT_NE(card(p)->face(), 0) << p;
+    EXPECT_EQ(game().drawNumber(), 1);
+
+    // Once it is over, the same input acts.
+    queueKey(Qt::Key_3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card(3)->face(), 0);
+    queueClick(card(4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card(4)->face(), 0);
 }
 
 TEST_F(PlayAidsTest, SpaceAndEnterPressDealOnlyWhileItIsEnabled) {
@@ -327,7 +416,10 @@ TEST_F(PlayAidsTest, FocusReturnsToDealAfterAMouseEntryAndEscapeDropsTheCursor) 
     EXPECT_EQ(CursorBox(), 0) << "any entry ends the cursor";
 }
 
-TEST_F(PlayAidsTest, TheMenuBarKeepsItsKeysWhileTheKeyboardWalksIt) {
+// The bar keeps the focus after its menus close when nothing on the table
+// had it; unwalked, it must not swallow the play keys (an open menu keeping
+// its own keys is in keys_after_menus_test).
+TEST_F(PlayAidsTest, AMenuBarHoldingTheFocusUnwalkedLeavesTheKeysToTheTable) {
     Open();
     Key(Qt::Key_Space);
     Key(Qt::Key_Down);
@@ -335,11 +427,9 @@ TEST_F(PlayAidsTest, TheMenuBarKeepsItsKeysWhileTheKeyboardWalksIt) {
     window->menuBar()->setFocus(Qt::MenuBarFocusReason);
     Key(Qt::Key_Down);
     Key(Qt::Key_1);
-    EXPECT_EQ(CursorBox(), 1);
-    EXPECT_NE(card(1)->face(), 0);
-    window->centralWidget()->setFocus();  // out of the menu bar
-    Key(Qt::Key_Down);
     EXPECT_EQ(CursorBox(), 2);
+    EXPECT_EQ(card(1)->face(), 0);
+    EXPECT_NE(QApplication::focusWidget(), window->menuBar()) << "focus comes back to the table";
 }
 
 TEST_F(PlayAidsTest, MenuShortcutsStandBesideUnchangedCaptions) {
@@ -413,6 +503,60 @@ TEST_F(PlayAidsTest, FirstStartHintsAndTheNamePanelOpensTheNameDialog) {
     EXPECT_EQ(opened, 0) << "a named panel is no button";
 }
 
+// Nobody named: the name dialog opens by itself once the table is up, says
+// what the name is for, and an empty OK says a name is needed.
+TEST_F(PlayAidsTest, WithNobodyNamedTheNameIsAskedForByItself) {
+    struct Seen {
+        QString name, note, noteAfterEmptyOk;
+        bool openAfterEmptyOk = false;
+        QString description;
+    };
+    int opened = 0;
+    Seen seen;
+    dialogs.setHook([&](QDialog& dialog) {
+        ++opened;
+        seen.name = dialog.objectName();
+        auto* note = Find<QLabel>(dialog, QStringLiteral("note"));
+        seen.note = note != nullptr && note->isVisible() ? note->text() : QString();
+        auto* text = Find<QLineEdit>(dialog, QStringLiteral("nametext"));
+        seen.description = text->accessibleDescription();
+        text->clear();
+        QTest::keyClick(text, Qt::Key_Return);
+        seen.openAfterEmptyOk = dialog.isVisible();
+        seen.noteAfterEmptyOk = note != nullptr ? note->text() : QString();
+        QTest::keyClicks(text, QStringLiteral("Cy"));
+        QTest::keyClick(text, Qt::Key_Return);
+    });
+    Open({{"name", " "}, {"dealspeed", " 5"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, 2000)) << "no dialog opened";
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seen.name, QStringLiteral("Nameinput"));
+    EXPECT_EQ(seen.note, QString::fromLatin1(ui::NameDialog::kNameForNote));
+    EXPECT_EQ(seen.description, seen.note) << "a screen reader hears it with the box";
+    EXPECT_TRUE(seen.openAfterEmptyOk);
+    EXPECT_EQ(seen.noteAfterEmptyOk, QString::fromLatin1(ui::NameDialog::kNameNeededNote));
+    EXPECT_EQ(CaptionOf(*window, QStringLiteral("player_0")), "Cy");
+    EXPECT_TRUE(deal()->isEnabled());
+    Key(Qt::Key_Space);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Draw  1"));
+}
+
+TEST_F(PlayAidsTest, ANamedPlayerGetsTheClassicStartAndDialog) {
+    int opened = 0;
+    QLabel* note = reinterpret_cast<QLabel*>(1);
+    dialogs.setHook([&](QDialog& dialog) {
+        ++opened;
+        note = Find<QLabel>(dialog, QStringLiteral("note"));
+        dialog.reject();
+    });
+    Open();
+    QTest::qWait(50);
+    EXPECT_EQ(opened, 0) << "nothing opens by itself";
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(note, nullptr) << "the classic dialog, with no note";
+}
+
 TEST_F(PlayAidsTest, DisabledDrawSaysWhatToDo) {
     Open();
     EXPECT_EQ(deal()->toolTip(), QString()) << "an enabled Deal needs no hint";
@@ -425,6 +569,76 @@ TEST_F(PlayAidsTest, DisabledDrawSaysWhatToDo) {
     Click(deal());
     EXPECT_EQ(deal()->text(), QStringLiteral("Draw  2"));
     EXPECT_EQ(deal()->toolTip(), hint);
+}
+
+// ---- what a row scores -------------------------------------------------------------
+
+TEST(RowTips, EachRowSaysHowItScoresWithTheValuesInUse) {
+    settings::ValueTable values;
+    const int defaults[] = {0,  50, 2, 3, 4, 5,  6,  7,  8,   9,   10, 15,
+                            20, 25, 0, 0, 0, 50, 60, 70, 100, 250, 50, 3};
+    for (int i = 1; i <= settings::kValueCount; ++i) values[i] = defaults[i];
+    const std::pair<int, const char*> rows[] = {
+        {1, "Tens: 10 points for each ten × column"},
+        {2, "Jacks: 15 points for each jack × column"},
+        {3, "Queens: 20 points for each queen × column"},
+        {4, "Kings: 25 points for each king × column"},
+        {5, "Aces: 50 points for each ace × column"},
+        {6, "One Pair: the sum of the five cards × column"},
+        {7, "Two Pairs: the sum of the five cards × column"},
+        {8, "Prial: the sum of the five cards × column"},
+        {9, "Full House: 50 points × column"},
+        {10, "Run: 60 points × column"},
+        {11, "Flush: 70 points × column"},
+        {12, "Fivelet: 100 points × column"},
+        {13, "Chance: the sum of the five cards × column"},
+    };
+    for (const auto& [row, text] : rows) {
+        EXPECT_EQ(ui::RowScoringText(row, values).toStdString(), text) << row;
+    }
+    EXPECT_EQ(ui::BonusScoringText(values).toStdString(),
+              "Bonus: 50 points × column once the Subtotal reaches 250 × column");
+
+    // Changed values: a zero combination scores the cards, one point is one.
+    values[settings::kFullHouse] = 0;
+    values[settings::kOnePair] = 1;
+    values[10] = 1;
+    EXPECT_EQ(ui::RowScoringText(9, values).toStdString(),
+              "Full House: the sum of the five cards × column");
+    EXPECT_EQ(ui::RowScoringText(6, values).toStdString(), "One Pair: 1 point × column");
+    EXPECT_EQ(ui::RowScoringText(1, values).toStdString(), "Tens: 1 point for each ten × column");
+    EXPECT_EQ(ui::RowScoringText(13, values).toStdString(),
+              "Chance: the sum of the five cards × column")
+        << "Chance has no value of its own";
+}
+
+// The labels on the table carry the tips and follow a change of the values.
+TEST_F(PlayAidsTest, RowLabelsTellWhatTheRowScoresAndFollowTheValues) {
+    Open();
+    auto label = [this](const QString& text) {
+        for (QLabel* l : window->centralWidget()->findChildren<QLabel*>())
+            if (l->text() == text) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(label(QStringLiteral("Full House")), nullptr);
+    EXPECT_EQ(label(QStringLiteral("Full House"))->toolTip(),
+              QStringLiteral("Full House: 50 points × column"));
+    EXPECT_EQ(label(QStringLiteral("Aces"))->toolTip(),
+              QStringLiteral("Aces: 50 points for each ace × column"));
+    EXPECT_EQ(label(QStringLiteral("One Pair"))->toolTip(),
+              QStringLiteral("One Pair: the sum of the five cards × column"));
+
+    dialogs.setHook([](QDialog& dialog) {
+        auto* fullHouse = Find<QLineEdit>(dialog, QStringLiteral("valbox_17"));
+        fullHouse->setFocus();
+        fullHouse->selectAll();
+        QTest::keyClicks(fullHouse, QStringLiteral("0"));
+        QTest::keyClick(fullHouse, Qt::Key_Return);
+    });
+    messages.defaultAnswer = platform::kAnswerNo;
+    uitest::Trigger(*window, QStringLiteral("pts"));
+    EXPECT_EQ(label(QStringLiteral("Full House"))->toolTip(),
+              QStringLiteral("Full House: the sum of the five cards × column"));
 }
 
 // ---- the high score ------------------------------------------------------------------
@@ -497,6 +711,9 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
         ASSERT_EQ(CursorBox(), 0) << hand;
     }
     EXPECT_EQ(deal()->text(), QStringLiteral("Well Done"));
+    const QString wellDone = QString::fromLatin1(ui::PlayAids::kWellDoneHint);
+    EXPECT_EQ(deal()->toolTip(), wellDone);
+    EXPECT_EQ(deal()->accessibleDescription(), wellDone);
     for (int b = 1; b <= 13; ++b) EXPECT_FALSE(CaptionOf(*window, Box(b)).empty()) << b;
     EXPECT_TRUE(closedByEscape);
     EXPECT_EQ(highlighted, c.row);
@@ -510,6 +727,14 @@ TEST_P(HighScoreHighlight, KeyboardGameEndsWithItsRowHighlighted) {
     });
     uitest::Trigger(*window, QStringLiteral("highscores"));
     EXPECT_EQ(highlighted, 0);
+
+    // Playing again as the tip says: New Game, and Enter keeps the name.
+    dialogs.setHook([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(CaptionOf(*window, QStringLiteral("player_0")), c.typed);
+    EXPECT_EQ(deal()->text(), QStringLiteral("Deal"));
+    EXPECT_EQ(deal()->toolTip(), QString());
+    EXPECT_EQ(deal()->accessibleDescription(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "game/game.h"
 #include "highscores/highscores.h"
+#include "platform/qt/qt_message_box.h"
 #include "settings/settings.h"
 #include "settings/values_dialog_model.h"
 #include "support/file_stores.h"
@@ -126,12 +130,39 @@ TEST_F(ValuesDialogWindowTest, EnterStoresRoundedValuesAndYesClearsTheTables) {
     EXPECT_EQ(game.valueTable()[2], 14);
     EXPECT_EQ(settings::ReadIntSetting("values", "aces", ini), 12);
     ASSERT_EQ(ports.messages.calls.size(), 1u);
-    EXPECT_EQ(ports.messages.calls[0].style, 4);
+    EXPECT_EQ(ports.messages.calls[0].style, platform::kStyleYesNo | platform::kStyleDefaultNo);
     for (const char* name : {"hi1.dat", "hi2.dat", "hi.dat"}) {
         auto table = highscores::ParseHighScoreFile(dir.Read(name));
         for (int i = 1; i <= 10; ++i) EXPECT_EQ(table[i].name, "Nobody") << name << ' ' << i;
     }
     EXPECT_EQ(game.highScoreTables()[1][1], highscores::ClearedEntry());
+}
+
+// The real question: Enter there answers No and every table stays.
+TEST_F(ValuesDialogWindowTest, AStrayEnterAtTheClearQuestionKeepsTheTables) {
+    highscores::HighScoreTable table;
+    for (int i = 1; i <= 10; ++i) table[i] = highscores::ClearedEntry();
+    table[1] = {" 400", "Ann", "01/02/03", "10:11:12"};
+    const std::string kept = highscores::FormatHighScoreFile(table);
+    dir.Write("hi1.dat", kept);
+    game.ReloadHighScoreTables();
+    platform::QtMessageBox questions;
+    ui::ValuesDialog dialog(game, questions);
+    dialog.show();
+    typeOver(box(dialog, 1), QStringLiteral("60"));
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question == nullptr) return;
+        asked = question->text();
+        QTest::keyClick(question, Qt::Key_Return);
+    });
+    QTest::keyClick(box(dialog, 1), Qt::Key_Return);
+
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("Do you wish to clear all the High Score Tables?")));
+    EXPECT_EQ(game.valueTable()[1], 60);
+    EXPECT_EQ(dir.Read("hi1.dat"), kept);
+    EXPECT_EQ(game.highScoreTables()[1][1].name, "Ann");
 }
 
 TEST_F(ValuesDialogWindowTest, TabGoesThroughTheBoxesInReadingOrder) {

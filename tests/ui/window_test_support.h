@@ -155,13 +155,14 @@ class ModalDialogs : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || event->spontaneous() || !hook_) return false;
+        if (event->type() != QEvent::Show || event->spontaneous()) return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog == nullptr || !dialog->testAttribute(Qt::WA_ShowModal)) return false;
-        // Once the dialog's own event loop runs, as the player sees it.
+        // Once the dialog's own event loop runs, as the player sees it. With
+        // no hook set (a dialog that opens by itself) it is closed at once.
         QTimer::singleShot(0, dialog, [this, dialog] {
             const Hook hook = hook_;
-            hook(*dialog);
+            if (hook) hook(*dialog);
             if (dialog->isVisible()) dialog->reject();
         });
         return false;

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "support/scripted_message_box.h"
 #include "support/temp_dir.h"
 #include "ui/card_picture.h"
+#include "ui/hint_mark.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/panel3d.h"
@@ -36,12 +40,23 @@ class ZoomTest : public ::testing::Test {
         window.reset();
         ui::zoom::Apply(100);
     }
-    void Open() {
+    // On the wide test screen, where every step fits, unless `screenName`
+    // says otherwise ("primary" is the platform's 800 x 800 one).
+    void Open(const char* screenName = "wide") {
         ui::zoom::Apply(ui::zoom::ReadStep(folder->settings()));
         window = std::make_unique<ui::MainWindow>(folder->settings(), folder->highScores,
                                                   uitest::Images(), &messages, &random);
+        QScreen* screen = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(screenName)) screen = s;
+        ASSERT_NE(screen, nullptr) << screenName;
+        if (screen != window->screen()) {
+            window->setScreen(screen);
+            window->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+        }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_EQ(window->screen(), screen);
     }
     void Press(const char* action) { uitest::Trigger(*window, QString::fromLatin1(action)); }
     int Px(int twips, int percent) {
@@ -214,6 +229,7 @@ TEST(ZoomFirstStartTest, WritesExactlyTheDefaultsAndNoZoomKey) {
     ui::zoom::Apply(ui::zoom::ReadStep(file));
     { ui::SplashWindow splash(file, messages, uitest::Images()); }
     uitest::SeededRandom random;
+    uitest::ModalDialogs dialogs;  // the name dialog a first start opens, closed unanswered
     {
         ui::MainWindow window(file, highScores, uitest::Images(), &messages, &random);
         window.show();
@@ -243,6 +259,125 @@ TEST_F(ZoomTest, TheKeysArePlusMinusAndZeroWithControl) {
     EXPECT_EQ(ui::layout::ZoomPercent(), 125);
     QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(ui::layout::ZoomPercent(), 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A hint asked for at one step stays over its card or box at the next.
+struct HintZoomCase {
+    const char* label;
+    int start;
+    std::vector<std::pair<Qt::Key, int>> keys;  // with Ctrl
+    int end;
+};
+
+class HintAcrossZoom : public ZoomTest, public ::testing::WithParamInterface<HintZoomCase> {};
+
+void PrintTo(const HintZoomCase& c, std::ostream* os) { *os << c.label; }
+
+TEST_P(HintAcrossZoom, TheMarkStaysOverWhatItMarks) {
+    const HintZoomCase& c = GetParam();
+    folder = std::make_unique<uitest::GameFolder>(uitest::Config{
+        {"name", "Ann"}, {"dealspeed", " 5"}, {"sound", " 0"}, {"zoom", std::to_string(c.start)}});
+    Open();
+    ASSERT_EQ(ui::layout::ZoomPercent(), c.start);
+    uitest::Click(Find(*window, QStringLiteral("deal")));
+    uitest::Trigger(*window, "hint");
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<ui::HintMark*>().isEmpty(), 20000);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const auto& [key, times] : c.keys)
+        for (int i = 0; i < times; ++i) QTest::keyClick(window.get(), key, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::layout::ZoomPercent(), c.end);
+
+    const QList<ui::HintMark*> marks = window->findChildren<ui::HintMark*>();
+    ASSERT_FALSE(marks.isEmpty()) << "the hand is the same: the hint holds";
+    for (ui::HintMark* mark : marks) {
+        QWidget* over = Find(*window, mark->objectName().mid(5));  // "hint_card_2"
+        ASSERT_NE(over, nullptr) << mark->objectName().toStdString();
+        EXPECT_EQ(mark->geometry(), over->geometry().adjusted(-3, -3, 3, 3))
+            << mark->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HintAcrossZoom,
+                         ::testing::Values(HintZoomCase{"resetFrom150", 150, {{Qt::Key_0, 1}}, 100},
+                                           HintZoomCase{"upTwice", 100, {{Qt::Key_Plus, 2}}, 150},
+                                           HintZoomCase{"down", 125, {{Qt::Key_Minus, 1}}, 100}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+namespace {
+
+// On the 800 x 800 screen the window fits at 150 % (631 x 601 and the
+// menu bar) and not at 200 % (842 wide): Ctrl+Plus stops there and says so.
+TEST_F(ZoomTest, CtrlPlusGoesOnlyToStepsThatFitTheScreen) {
+    Open("primary");
+    const QRect room = window->screen()->availableGeometry();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (int step : {125, 150}) {
+        QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+        ASSERT_EQ(ui::layout::ZoomPercent(), step);
+        EXPECT_TRUE(room.contains(window->frameGeometry())) << step;
+    }
+    EXPECT_TRUE(messages.calls.empty());
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(ui::layout::ZoomPercent(), 150) << "200 % does not fit";
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0].text, "At 200 % the window would not fit on this screen.");
+    EXPECT_EQ(messages.calls[0].style, platform::kStyleInformation);
+    EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 150")) << Settings();
+    EXPECT_TRUE(room.contains(window->frameGeometry()));
+}
+
+// A step kept from a larger screen opens at the largest that fits here, and
+// the kept step stays for the larger screen.
+TEST_F(ZoomTest, AStoredStepTooLargeForTheScreenOpensAtTheLargestThatFits) {
+    folder = std::make_unique<uitest::GameFolder>(
+        uitest::Config{{"name", "Ann"}, {"dealspeed", " 5"}, {"zoom", " 300"}});
+    Open("primary");
+    EXPECT_EQ(ui::layout::ZoomPercent(), 150);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    EXPECT_TRUE(uitest::HasLine(Settings(), "zoom= 300")) << Settings();
+}
+
+// Zoomed, a menu item's row holds its text, its shortcut and, apart, the
+// room of a check mark and a submenu arrow of the zoomed size; at 100 %
+// the menus are Qt's own.
+TEST_F(ZoomTest, MenusAreDrawnWholeAtEveryStep) {
+    Open();
+    for (int step : {100, 150, 250, 300}) {
+        ui::zoom::ZoomKeys* keys = window->findChild<ui::zoom::ZoomKeys*>();
+        ASSERT_NE(keys, nullptr);
+        keys->zoomTo(step);
+        SCOPED_TRACE(step);
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            menu->popup(window->mapToGlobal(QPoint(10, 10)));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            const QFontMetrics metrics(menu->font());
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                QString caption = action->text();
+                caption.remove(QLatin1Char('&'));
+                const QString keysText = action->shortcut().toString(QKeySequence::NativeText);
+                const int needed = metrics.horizontalAdvance(caption) +
+                                   (keysText.isEmpty() ? 0 : metrics.horizontalAdvance(keysText)) +
+                                   (step == 100 ? 0 : 3 * metrics.height());
+                EXPECT_GE(menu->actionGeometry(action).width(), needed)
+                    << menu->objectName().toStdString() << " " << caption.toStdString();
+            }
+            if (step == 100) {
+                EXPECT_EQ(menu->minimumWidth(), 0);
+            }
+            menu->hide();
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
@@ -12,10 +13,14 @@
 #include <QThread>
 #include <QTransform>
 #include <QtMath>
+#include <cstdio>
+#include <optional>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include <zlib.h>
 
 #include "platform/qt/card_drawing.h"
 
@@ -130,12 +135,59 @@ QStringList DeckCandidates() {
     return candidates;
 }
 
+// A real deck unpacks to a few megabytes; a file that would unpack to far more
+// is no deck, and reading it whole would cost the game gigabytes.
+constexpr qsizetype kMaxDeckBytes = qsizetype{32} << 20;
+
+// The deck's SVG text, unpacked when it is gzip'd; nullopt once it passes
+// kMaxDeckBytes, or when it cannot be read.
+std::optional<QByteArray> ReadDeck(const QString& deckFile) {
+    QFile file(deckFile);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.peek(2).startsWith("\x1f\x8b")) {
+        if (file.size() > kMaxDeckBytes) return std::nullopt;
+        return file.readAll();
+    }
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+    QByteArray svg;
+    QByteArray in;
+    char out[65536];
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+        if (z.avail_in == 0) {
+            in = file.read(65536);
+            if (in.isEmpty()) break;  // cut short: what came is all there is
+            z.next_in = reinterpret_cast<Bytef*>(in.data());
+            z.avail_in = static_cast<uInt>(in.size());
+        }
+        z.next_out = reinterpret_cast<Bytef*>(out);
+        z.avail_out = sizeof out;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) break;
+        svg.append(out, static_cast<qsizetype>(sizeof out - z.avail_out));
+        if (svg.size() > kMaxDeckBytes) {
+            inflateEnd(&z);
+            return std::nullopt;
+        }
+    }
+    inflateEnd(&z);
+    return svg;
+}
+
 std::unique_ptr<QSvgRenderer> ParseDeck(const QString& deckFile) {
+    const std::optional<QByteArray> svg = ReadDeck(deckFile);
+    if (!svg) {
+        std::fprintf(stderr, "fivelet: card deck %s skipped: it unpacks to more than %lld MB\n",
+                     QFile::encodeName(deckFile).constData(),
+                     static_cast<long long>(kMaxDeckBytes >> 20));
+        return std::make_unique<QSvgRenderer>();
+    }
     // The quieting filter is one for the whole program.
     static QMutex quiet;
     const QMutexLocker lock(&quiet);
     previousFilter = QLoggingCategory::installFilter(QuietSvgFilter);
-    auto renderer = std::make_unique<QSvgRenderer>(deckFile);
+    auto renderer = std::make_unique<QSvgRenderer>(*svg);
     QLoggingCategory::installFilter(previousFilter);
     return renderer;
 }

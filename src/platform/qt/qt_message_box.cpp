@@ -14,7 +14,9 @@ namespace {
 constexpr int kClassicIconSize = 32;
 }  // namespace
 
-int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int style) {
+int QtMessageBox::MessageBox(const std::string& text, const std::string& title, int fullStyle) {
+    const bool defaultNo = (fullStyle & kStyleDefaultNo) != 0;
+    const int style = fullStyle & ~kStyleDefaultNo;
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     // A player's name may hold '<' or '&': show every text as it is.
@@ -52,7 +54,7 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& title, 
     }
     if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(defaultNo ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

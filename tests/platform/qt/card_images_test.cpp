@@ -1,6 +1,7 @@
 #include "platform/qt/card_images.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <QFile>
 #include <QImage>
@@ -204,6 +205,35 @@ TEST(CardImages, UnusableDeckGivesOwnFaces) {
         const QPixmap face = images.face(27, kPicture, 1.0);
         EXPECT_EQ(face.size(), kPicture);
         EXPECT_GT(CountInk(ImageOf(face)).red, 20);  // the ace of hearts, drawn by us
+    }
+}
+
+// A compressed deck that unpacks to far more than any deck is skipped with a
+// note, before it costs the memory; one just inside the bound is read.
+TEST(CardImages, ADeckThatUnpacksTooFarIsSkippedWithANote) {
+    QTemporaryDir dir;
+    const QByteArray head =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><!-- )";
+    const QByteArray tail = R"( --><rect id="club_1" width="10" height="10"/></svg>)";
+    const qsizetype bound = qsizetype{32} << 20;
+    for (const bool over : {false, true}) {
+        const QByteArray padding(bound - head.size() - tail.size() + (over ? 1 : 0), 'x');
+        const QString path =
+            dir.filePath(over ? QStringLiteral("bomb.svgz") : QStringLiteral("large.svgz"));
+        gzFile out = gzopen(QFile::encodeName(path).constData(), "wb9");
+        ASSERT_NE(out, nullptr);
+        for (const QByteArray* part : {&head, &padding, &tail})
+            gzwrite(out, part->constData(), static_cast<unsigned>(part->size()));
+        gzclose(out);
+        ASSERT_LT(QFileInfo(path).size(), 200000);
+
+        testing::internal::CaptureStderr();
+        platform::CardImages images(path);
+        const std::string note = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(images.hasDeck());
+        EXPECT_EQ(note.find("card deck " + path.toStdString() + " skipped") != std::string::npos,
+                  over)
+            << note;
     }
 }
 

@@ -63,6 +63,8 @@ TEST(QtMessageBox, StylesGiveTheirIconButtonsAndAnswers) {
         {16, MB::Critical, MB::Ok, MB::Ok, 1},
         {48, MB::Warning, MB::Ok, MB::Ok, 1},
         {64, MB::Information, MB::Ok, MB::Ok, 1},
+        {4 | 256, MB::NoIcon, MB::Yes | MB::No, MB::Yes, 6},
+        {4 | 256, MB::NoIcon, MB::Yes | MB::No, MB::NoButton, 7},
     };
     for (const auto& c : cases) {
         Seen seen;
@@ -70,7 +72,7 @@ TEST(QtMessageBox, StylesGiveTheirIconButtonsAndAnswers) {
         EXPECT_EQ(seen.icon, c.icon) << c.style;
         EXPECT_EQ(seen.buttons, c.buttons) << c.style;
         if (c.buttons & MB::Yes) {
-            EXPECT_EQ(seen.defaultButton, MB::Yes) << c.style;
+            EXPECT_EQ(seen.defaultButton, c.style & 256 ? MB::No : MB::Yes) << c.style;
         }
         EXPECT_EQ(seen.title, QStringLiteral("Fivelet"));
         EXPECT_EQ(seen.text, QStringLiteral("Line one\nLine two"));
