@@ -192,34 +192,6 @@
         <translation>K</translation>
     </message>
     <message>
-        <source>Keep</source>
-        <translation>Behalten</translation>
-    </message>
-    <message>
-        <source>Expected total</source>
-        <translation>Erwartete Endsumme</translation>
-    </message>
-    <message>
-        <source>Box</source>
-        <translation>Feld</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>Jetzt</translation>
-    </message>
-    <message>
-        <source>Aimed</source>
-        <translation>Angepeilt</translation>
-    </message>
-    <message>
-        <source>Keep for it</source>
-        <translation>Dafür behalten</translation>
-    </message>
-    <message>
-        <source>Expected total: the grand total the game should end with if you keep these cards and the coach plays the rest. Now: what the hand scores in the box. Aimed: the score the box should get after the best hold for it. ≈ marks an estimate; plain numbers are exact.</source>
-        <translation>Erwartete Endsumme: die Endsumme, mit der das Spiel enden dürfte, wenn Sie diese Karten behalten und der Trainer den Rest spielt. Jetzt: was das Blatt in diesem Feld brächte. Angepeilt: die Punkte, die das Feld erwarten kann, wenn Sie die dafür besten Karten behalten. ≈ kennzeichnet eine Schätzung; Zahlen ohne Zeichen sind genau.</translation>
-    </message>
-    <message>
         <source>&amp;Demo</source>
         <translation>&amp;Vorführung</translation>
     </message>
@@ -228,32 +200,8 @@
         <translation>&amp;Vorführung beenden</translation>
     </message>
     <message>
-        <source>No hand on the table.</source>
-        <translation>Keine Karten auf dem Tisch.</translation>
-    </message>
-    <message>
-        <source>Working out the odds…</source>
-        <translation>Die Chancen werden berechnet …</translation>
-    </message>
-    <message>
-        <source>1 draw left.</source>
-        <translation>Sie können noch einmal tauschen.</translation>
-    </message>
-    <message>
-        <source>%1 draws left.</source>
-        <translation>Sie können noch %1-mal tauschen.</translation>
-    </message>
-    <message>
-        <source> The rest of the game is estimated.</source>
-        <translation> Der Rest des Spiels ist geschätzt.</translation>
-    </message>
-    <message>
         <source>%1, enter in %2</source>
         <translation>%1, in %2 eintragen</translation>
-    </message>
-    <message>
-        <source> The built-in table of the coach cannot be used: %1.</source>
-        <translation> Die eingebaute Tabelle des Trainers ist nicht verwendbar: %1.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +861,184 @@ Spiele mit Hilfe kommen nicht in die Bestenlisten.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CoachUi</name>
+    <message>
+        <source>The game is over: there is no hand to advise on. Choose New Game to play again.</source>
+        <translation>Das Spiel ist vorbei: Es gibt kein Blatt, zu dem sich etwas raten ließe. Wählen Sie „Neues Spiel“, um wieder zu spielen.</translation>
+    </message>
+    <message>
+        <source>There is no hand yet: press Deal, then ask for a hint.</source>
+        <translation>Es liegt noch kein Blatt: Drücken Sie Geben und fragen Sie dann nach einem Tipp.</translation>
+    </message>
+    <message>
+        <source>There is no hand yet: choose New Game, then press Deal.</source>
+        <translation>Es liegt noch kein Blatt: Wählen Sie „Neues Spiel“ und drücken Sie dann Geben.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CoachWindow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Against the best</source>
+        <translation>Gegen das Beste</translation>
+    </message>
+    <message>
+        <source>The cards to keep before the next draw.</source>
+        <translation>Die Karten, die Sie vor dem nächsten Tausch behalten.</translation>
+    </message>
+    <message>
+        <source>Points this choice is expected to bring over the whole game, against the best choice (0.0). ≈ marks an estimate.</source>
+        <translation>Punkte, die diese Wahl über das ganze Spiel voraussichtlich bringt, verglichen mit der besten Wahl (0.0). ≈ kennzeichnet eine Schätzung.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>If you aim at it</source>
+        <translation>Wenn Sie es anpeilen</translation>
+    </message>
+    <message>
+        <source>Cards to keep for it</source>
+        <translation>Karten, die Sie dafür behalten</translation>
+    </message>
+    <message>
+        <source>What the hand scores in this box if you enter it now.</source>
+        <translation>Was das Blatt in diesem Feld bringt, wenn Sie es jetzt eintragen.</translation>
+    </message>
+    <message>
+        <source>The score this box should get on average if you play the rest of the hand for it alone. ≈ marks an estimate.</source>
+        <translation>Die Punkte, die dieses Feld im Schnitt bekommen dürfte, wenn Sie den Rest des Blatts nur darauf ausrichten. ≈ kennzeichnet eine Schätzung.</translation>
+    </message>
+    <message>
+        <source>The cards to keep when you play the hand for this box.</source>
+        <translation>Die Karten, die Sie behalten, wenn Sie das Blatt für dieses Feld spielen.</translation>
+    </message>
+    <message>
+        <source>The coach plays the rest of the game as well as it can reckon. A figure marked ≈ is an estimate; a plain figure is exact (with no box left after this hand, or a score the hand already has).</source>
+        <translation>Der Trainer spielt den Rest des Spiels so gut, wie er es berechnen kann. Eine mit ≈ markierte Zahl ist eine Schätzung; eine Zahl ohne Zeichen ist genau (wenn nach diesem Blatt kein Feld mehr frei ist, oder bei Punkten, die das Blatt schon hat).</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>about %1 points</source>
+        <translation>etwa %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Enter the hand in %1</source>
+        <translation>Tragen Sie das Blatt in %1 ein</translation>
+    </message>
+    <message>
+        <source>Throw all five and draw five new cards</source>
+        <translation>Legen Sie alle fünf ab und tauschen Sie fünf neue</translation>
+    </message>
+    <message>
+        <source>Keep %1 and draw %2</source>
+        <translation>Behalten Sie %1 und tauschen Sie %2</translation>
+    </message>
+    <message>
+        <source>entering the hand now</source>
+        <translation>das Blatt jetzt einzutragen</translation>
+    </message>
+    <message>
+        <source>drawing five new cards</source>
+        <translation>fünf neue Karten zu tauschen</translation>
+    </message>
+    <message>
+        <source>keeping %1</source>
+        <translation>%1 zu behalten</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 more than %3.</source>
+        <translation>%1: im Schnitt %2 mehr, als %3.</translation>
+    </message>
+    <message>
+        <source>%1: it is the only box left.</source>
+        <translation>%1: Es ist das einzige freie Feld.</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 more than in %3.</source>
+        <translation>%1: im Schnitt %2 mehr als in %3.</translation>
+    </message>
+    <message>
+        <source>The game is over: the total is %1. Choose New Game to play again.</source>
+        <translation>Das Spiel ist vorbei: Die Endsumme ist %1. Wählen Sie „Neues Spiel“, um wieder zu spielen.</translation>
+    </message>
+    <message>
+        <source>No hand on the table yet: press Deal.</source>
+        <translation>Noch kein Blatt auf dem Tisch: Drücken Sie Geben.</translation>
+    </message>
+    <message>
+        <source>No hand on the table.</source>
+        <translation>Keine Karten auf dem Tisch.</translation>
+    </message>
+    <message>
+        <source>Working out the odds…</source>
+        <translation>Die Chancen werden berechnet …</translation>
+    </message>
+    <message>
+        <source>No box is open: the game is over.</source>
+        <translation>Kein Feld ist mehr frei: Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>No draw left.</source>
+        <translation>Kein Tausch mehr übrig.</translation>
+    </message>
+    <message>
+        <source>1 draw left.</source>
+        <translation>Sie können noch einmal tauschen.</translation>
+    </message>
+    <message>
+        <source>%1 draws left.</source>
+        <translation>Sie können noch %1-mal tauschen.</translation>
+    </message>
+    <message>
+        <source>Expected final total: %1. %2</source>
+        <translation>Erwartete Endsumme: %1. %2</translation>
+    </message>
+    <message>
+        <source>The rest of the game is estimated. The built-in table of the coach cannot be used: %1.</source>
+        <translation>Der Rest des Spiels ist geschätzt. Die eingebaute Tabelle des Trainers ist nicht verwendbar: %1.</translation>
     </message>
 </context>
 <context>

@@ -192,34 +192,6 @@
         <translation>K</translation>
     </message>
     <message>
-        <source>Keep</source>
-        <translation>Conservar</translation>
-    </message>
-    <message>
-        <source>Expected total</source>
-        <translation>Total esperado</translation>
-    </message>
-    <message>
-        <source>Box</source>
-        <translation>Casilla</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>Ahora</translation>
-    </message>
-    <message>
-        <source>Aimed</source>
-        <translation>Objetivo</translation>
-    </message>
-    <message>
-        <source>Keep for it</source>
-        <translation>Conservar para ella</translation>
-    </message>
-    <message>
-        <source>Expected total: the grand total the game should end with if you keep these cards and the coach plays the rest. Now: what the hand scores in the box. Aimed: the score the box should get after the best hold for it. ≈ marks an estimate; plain numbers are exact.</source>
-        <translation>Total esperado: el total general con el que debería terminar la partida si conserva estas cartas y el entrenador juega el resto. Ahora: lo que la mano vale en la casilla. Objetivo: la puntuación que la casilla debería obtener conservando las mejores cartas para ella. ≈ indica una estimación; los demás números son exactos.</translation>
-    </message>
-    <message>
         <source>&amp;Demo</source>
         <translation>&amp;Demostración</translation>
     </message>
@@ -228,32 +200,8 @@
         <translation>&amp;Detener la demostración</translation>
     </message>
     <message>
-        <source>No hand on the table.</source>
-        <translation>No hay cartas en la mesa.</translation>
-    </message>
-    <message>
-        <source>Working out the odds…</source>
-        <translation>Calculando las probabilidades…</translation>
-    </message>
-    <message>
-        <source>1 draw left.</source>
-        <translation>Queda 1 cambio.</translation>
-    </message>
-    <message>
-        <source>%1 draws left.</source>
-        <translation>Quedan %1 cambios.</translation>
-    </message>
-    <message>
-        <source> The rest of the game is estimated.</source>
-        <translation> El resto de la partida es una estimación.</translation>
-    </message>
-    <message>
         <source>%1, enter in %2</source>
         <translation>%1, anotar en %2</translation>
-    </message>
-    <message>
-        <source> The built-in table of the coach cannot be used: %1.</source>
-        <translation> No se puede usar la tabla incluida del entrenador: %1.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +861,184 @@ Las partidas con ayuda no entran en las tablas de mejores puntuaciones.</transla
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CoachUi</name>
+    <message>
+        <source>The game is over: there is no hand to advise on. Choose New Game to play again.</source>
+        <translation>La partida ha terminado: no hay ninguna mano que aconsejar. Elija Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>There is no hand yet: press Deal, then ask for a hint.</source>
+        <translation>Todavía no hay mano: pulse Repartir y luego pida una pista.</translation>
+    </message>
+    <message>
+        <source>There is no hand yet: choose New Game, then press Deal.</source>
+        <translation>Todavía no hay mano: elija Nueva partida y luego pulse Repartir.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CoachWindow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Against the best</source>
+        <translation>Frente a lo mejor</translation>
+    </message>
+    <message>
+        <source>The cards to keep before the next draw.</source>
+        <translation>Las cartas que conservar antes del siguiente cambio.</translation>
+    </message>
+    <message>
+        <source>Points this choice is expected to bring over the whole game, against the best choice (0.0). ≈ marks an estimate.</source>
+        <translation>Puntos que se espera que esta elección aporte en toda la partida, frente a la mejor elección (0.0). ≈ indica una estimación.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>If you aim at it</source>
+        <translation>Si va a por ella</translation>
+    </message>
+    <message>
+        <source>Cards to keep for it</source>
+        <translation>Cartas que conservar para ella</translation>
+    </message>
+    <message>
+        <source>What the hand scores in this box if you enter it now.</source>
+        <translation>Lo que vale la mano en esta casilla si la anota ahora.</translation>
+    </message>
+    <message>
+        <source>The score this box should get on average if you play the rest of the hand for it alone. ≈ marks an estimate.</source>
+        <translation>La puntuación que esta casilla debería obtener de media si juega el resto de la mano solo para ella. ≈ indica una estimación.</translation>
+    </message>
+    <message>
+        <source>The cards to keep when you play the hand for this box.</source>
+        <translation>Las cartas que conservar si juega la mano para esta casilla.</translation>
+    </message>
+    <message>
+        <source>The coach plays the rest of the game as well as it can reckon. A figure marked ≈ is an estimate; a plain figure is exact (with no box left after this hand, or a score the hand already has).</source>
+        <translation>El entrenador juega el resto de la partida lo mejor que sabe calcular. Una cifra marcada con ≈ es una estimación; una cifra sin marca es exacta (si no queda casilla tras esta mano, o para una puntuación que la mano ya tiene).</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <source>about %1 points</source>
+        <translation>unos %1 puntos</translation>
+    </message>
+    <message>
+        <source>Enter the hand in %1</source>
+        <translation>Anote la mano en %1</translation>
+    </message>
+    <message>
+        <source>Throw all five and draw five new cards</source>
+        <translation>Descarte las cinco y pida cinco cartas nuevas</translation>
+    </message>
+    <message>
+        <source>Keep %1 and draw %2</source>
+        <translation>Quédese con %1 y cambie %2</translation>
+    </message>
+    <message>
+        <source>entering the hand now</source>
+        <translation>anotar la mano ahora</translation>
+    </message>
+    <message>
+        <source>drawing five new cards</source>
+        <translation>cambiar las cinco cartas</translation>
+    </message>
+    <message>
+        <source>keeping %1</source>
+        <translation>quedarse con %1</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 more than %3.</source>
+        <translation>%1: de media %2 más que %3.</translation>
+    </message>
+    <message>
+        <source>%1: it is the only box left.</source>
+        <translation>%1: es la única casilla libre.</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 more than in %3.</source>
+        <translation>%1: de media %2 más que en %3.</translation>
+    </message>
+    <message>
+        <source>The game is over: the total is %1. Choose New Game to play again.</source>
+        <translation>La partida ha terminado: el total es %1. Elija Nueva partida para volver a jugar.</translation>
+    </message>
+    <message>
+        <source>No hand on the table yet: press Deal.</source>
+        <translation>Todavía no hay mano en la mesa: pulse Repartir.</translation>
+    </message>
+    <message>
+        <source>No hand on the table.</source>
+        <translation>No hay cartas en la mesa.</translation>
+    </message>
+    <message>
+        <source>Working out the odds…</source>
+        <translation>Calculando las probabilidades…</translation>
+    </message>
+    <message>
+        <source>No box is open: the game is over.</source>
+        <translation>No queda ninguna casilla libre: la partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>No draw left.</source>
+        <translation>No quedan cambios.</translation>
+    </message>
+    <message>
+        <source>1 draw left.</source>
+        <translation>Queda 1 cambio.</translation>
+    </message>
+    <message>
+        <source>%1 draws left.</source>
+        <translation>Quedan %1 cambios.</translation>
+    </message>
+    <message>
+        <source>Expected final total: %1. %2</source>
+        <translation>Total final esperado: %1. %2</translation>
+    </message>
+    <message>
+        <source>The rest of the game is estimated. The built-in table of the coach cannot be used: %1.</source>
+        <translation>El resto de la partida es una estimación. No se puede usar la tabla incluida del entrenador: %1.</translation>
     </message>
 </context>
 <context>

@@ -192,34 +192,6 @@
         <translation>R</translation>
     </message>
     <message>
-        <source>Keep</source>
-        <translation>Garder</translation>
-    </message>
-    <message>
-        <source>Expected total</source>
-        <translation>Total attendu</translation>
-    </message>
-    <message>
-        <source>Box</source>
-        <translation>Case</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-    <message>
-        <source>Aimed</source>
-        <translation>Visé</translation>
-    </message>
-    <message>
-        <source>Keep for it</source>
-        <translation>Cartes à garder</translation>
-    </message>
-    <message>
-        <source>Expected total: the grand total the game should end with if you keep these cards and the coach plays the rest. Now: what the hand scores in the box. Aimed: the score the box should get after the best hold for it. ≈ marks an estimate; plain numbers are exact.</source>
-        <translation>Total attendu : le total général sur lequel la partie devrait finir si vous gardez ces cartes et que le coach joue la suite. Maintenant : ce que la main rapporte dans la case. Visé : le score que la case devrait obtenir en gardant les meilleures cartes pour elle. ≈ signale une estimation ; les autres nombres sont exacts.</translation>
-    </message>
-    <message>
         <source>&amp;Demo</source>
         <translation>&amp;Démo</translation>
     </message>
@@ -228,32 +200,8 @@
         <translation>Arrêter la &amp;démo</translation>
     </message>
     <message>
-        <source>No hand on the table.</source>
-        <translation>Aucune main sur la table.</translation>
-    </message>
-    <message>
-        <source>Working out the odds…</source>
-        <translation>Calcul des chances…</translation>
-    </message>
-    <message>
-        <source>1 draw left.</source>
-        <translation>Il reste 1 tirage.</translation>
-    </message>
-    <message>
-        <source>%1 draws left.</source>
-        <translation>Il reste %1 tirages.</translation>
-    </message>
-    <message>
-        <source> The rest of the game is estimated.</source>
-        <translation> Le reste de la partie est estimé.</translation>
-    </message>
-    <message>
         <source>%1, enter in %2</source>
         <translation>%1, à marquer en %2</translation>
-    </message>
-    <message>
-        <source> The built-in table of the coach cannot be used: %1.</source>
-        <translation> La table intégrée du coach est inutilisable : %1.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +861,184 @@ Les parties assistées n&apos;entrent pas dans les tableaux des meilleurs scores
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CoachUi</name>
+    <message>
+        <source>The game is over: there is no hand to advise on. Choose New Game to play again.</source>
+        <translation>La partie est finie : il n&apos;y a pas de main à conseiller. Choisissez Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>There is no hand yet: press Deal, then ask for a hint.</source>
+        <translation>Il n&apos;y a pas encore de main : appuyez sur Donner, puis demandez un conseil.</translation>
+    </message>
+    <message>
+        <source>There is no hand yet: choose New Game, then press Deal.</source>
+        <translation>Il n&apos;y a pas encore de main : choisissez Nouvelle partie, puis appuyez sur Donner.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CoachWindow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Against the best</source>
+        <translation>Par rapport au meilleur</translation>
+    </message>
+    <message>
+        <source>The cards to keep before the next draw.</source>
+        <translation>Les cartes à garder avant le prochain tirage.</translation>
+    </message>
+    <message>
+        <source>Points this choice is expected to bring over the whole game, against the best choice (0.0). ≈ marks an estimate.</source>
+        <translation>Points que ce choix devrait rapporter sur toute la partie, par rapport au meilleur choix (0.0). ≈ signale une estimation.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>If you aim at it</source>
+        <translation>Si vous la visez</translation>
+    </message>
+    <message>
+        <source>Cards to keep for it</source>
+        <translation>Cartes à garder pour elle</translation>
+    </message>
+    <message>
+        <source>What the hand scores in this box if you enter it now.</source>
+        <translation>Ce que la main rapporte dans cette case si vous l&apos;inscrivez maintenant.</translation>
+    </message>
+    <message>
+        <source>The score this box should get on average if you play the rest of the hand for it alone. ≈ marks an estimate.</source>
+        <translation>Le score que cette case devrait obtenir en moyenne si vous jouez le reste de la main pour elle seule. ≈ signale une estimation.</translation>
+    </message>
+    <message>
+        <source>The cards to keep when you play the hand for this box.</source>
+        <translation>Les cartes à garder quand vous jouez la main pour cette case.</translation>
+    </message>
+    <message>
+        <source>The coach plays the rest of the game as well as it can reckon. A figure marked ≈ is an estimate; a plain figure is exact (with no box left after this hand, or a score the hand already has).</source>
+        <translation>Le coach joue le reste de la partie du mieux qu&apos;il peut calculer. Un nombre marqué ≈ est une estimation ; un nombre sans signe est exact (quand il ne reste aucune case après cette main, ou pour un score que la main a déjà).</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>about %1 points</source>
+        <translation>environ %1 points</translation>
+    </message>
+    <message>
+        <source>Enter the hand in %1</source>
+        <translation>Inscrivez la main en %1</translation>
+    </message>
+    <message>
+        <source>Throw all five and draw five new cards</source>
+        <translation>Écartez les cinq et tirez cinq nouvelles cartes</translation>
+    </message>
+    <message>
+        <source>Keep %1 and draw %2</source>
+        <translation>Gardez %1 et tirez-en %2</translation>
+    </message>
+    <message>
+        <source>entering the hand now</source>
+        <translation>inscrire la main maintenant</translation>
+    </message>
+    <message>
+        <source>drawing five new cards</source>
+        <translation>tirer cinq nouvelles cartes</translation>
+    </message>
+    <message>
+        <source>keeping %1</source>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 more than %3.</source>
+        <translation>%1 : en moyenne %2 de plus que %3.</translation>
+    </message>
+    <message>
+        <source>%1: it is the only box left.</source>
+        <translation>%1 : c&apos;est la seule case libre.</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 more than in %3.</source>
+        <translation>%1 : en moyenne %2 de plus qu&apos;en %3.</translation>
+    </message>
+    <message>
+        <source>The game is over: the total is %1. Choose New Game to play again.</source>
+        <translation>La partie est finie : le total est de %1. Choisissez Nouvelle partie pour rejouer.</translation>
+    </message>
+    <message>
+        <source>No hand on the table yet: press Deal.</source>
+        <translation>Pas encore de main sur la table : appuyez sur Donner.</translation>
+    </message>
+    <message>
+        <source>No hand on the table.</source>
+        <translation>Aucune main sur la table.</translation>
+    </message>
+    <message>
+        <source>Working out the odds…</source>
+        <translation>Calcul des chances…</translation>
+    </message>
+    <message>
+        <source>No box is open: the game is over.</source>
+        <translation>Aucune case n&apos;est libre : la partie est finie.</translation>
+    </message>
+    <message>
+        <source>No draw left.</source>
+        <translation>Plus aucun tirage.</translation>
+    </message>
+    <message>
+        <source>1 draw left.</source>
+        <translation>Il reste 1 tirage.</translation>
+    </message>
+    <message>
+        <source>%1 draws left.</source>
+        <translation>Il reste %1 tirages.</translation>
+    </message>
+    <message>
+        <source>Expected final total: %1. %2</source>
+        <translation>Total final attendu : %1. %2</translation>
+    </message>
+    <message>
+        <source>The rest of the game is estimated. The built-in table of the coach cannot be used: %1.</source>
+        <translation>Le reste de la partie est estimé. La table intégrée du coach est inutilisable : %1.</translation>
     </message>
 </context>
 <context>
