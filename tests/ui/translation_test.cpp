@@ -33,6 +33,7 @@
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/panel3d.h"
+#include "ui/review_window.h"
 #include "ui/splash_window.h"
 #include "ui/zoom.h"
 #include "window_test_support.h"
@@ -283,6 +284,49 @@ void PlaySession(const std::function<void(QWidget*, const QString&)>& look) {
     dialogs.setHook({});
 }
 
+// A whole one-column game to its end: the questions of its last hands, the
+// top ten, the review offered and the review itself.
+void PlayToTheEnd(const std::function<void(QWidget*, const QString&)>& look) {
+    uitest::GameFolder folder(uitest::Config{{"name", "42"}, {"dealspeed", " 5"}});
+    uitest::SeededRandom random;
+    uitest::ModalDialogs dialogs;
+    records::MemoryRecord record;
+    ui::RecordHistory history(record, std::string());
+    ui::MainWindow window(folder.settings(), folder.highScores, uitest::Images(), nullptr, &random,
+                          nullptr, &record);
+    window.attachHistory(history);
+    dialogs.setHook([&](QDialog& dialog) {
+        look(&dialog,
+             dialog.objectName().isEmpty() ? QStringLiteral("message box") : dialog.objectName());
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) uitest::Click(box->defaultButton());
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* deal = Find<QPushButton>(window, QStringLiteral("deal"));
+    for (int box = 13; box >= 1; --box) {
+        uitest::Click(deal);
+        uitest::Click(Find<QWidget>(window, QStringLiteral("box_%1").arg(box)));
+    }
+    dialogs.setHook({});
+    look(&window, QStringLiteral("main window, game over"));
+    QWidget* offer = nullptr;
+    (void)QTest::qWaitFor([&] { return (offer = TopLevel(QStringLiteral("review_offer"))); }, 5000);
+    ASSERT_NE(offer, nullptr) << "no review offered at the end";
+    look(offer, QStringLiteral("review offer"));
+    if (auto* box = qobject_cast<QMessageBox*>(offer)) uitest::Click(box->button(QMessageBox::Yes));
+    QWidget* review = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            review = TopLevel(QStringLiteral("review"));
+            auto* window = qobject_cast<ui::ReviewWindow*>(review);
+            return window != nullptr && !window->running();
+        },
+        60000);
+    ASSERT_NE(review, nullptr) << "no review window";
+    QTest::qWait(200);  // laid out for the texts it was given at the end
+    look(review, QStringLiteral("review window"));
+}
+
 class PseudoTranslation : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
@@ -306,6 +350,7 @@ TEST_P(PseudoTranslation, EveryWindowSpeaksItAndNothingIsCut) {
     });
     // main x5, name, coach, questions, values, high scores, about, numbered game, statistics
     EXPECT_GE(windows, 15);
+    PlayToTheEnd([&](QWidget* window, const QString& where) { walker.walk(window, where); });
     EXPECT_TRUE(walker.problems().isEmpty()) << walker.problems().join('\n').toStdString();
 }
 
@@ -328,6 +373,7 @@ class ShippedLanguage : public ::testing::TestWithParam<std::tuple<const char*, 
 TEST_P(ShippedLanguage, NothingIsCut) {
     Walker walker(false);
     PlaySession([&](QWidget* window, const QString& where) { walker.walk(window, where); });
+    PlayToTheEnd([&](QWidget* window, const QString& where) { walker.walk(window, where); });
     EXPECT_TRUE(walker.problems().isEmpty()) << walker.problems().join('\n').toStdString();
 }
 
