@@ -1,26 +1,29 @@
-// The coach's figures: first whole simulated games (the coach against the
-// greedy policy), then the timing table.
-//   FIVELET_COACH_GAMES=N (default 10000; 0 for the timings only),
-//   FIVELET_COACH_THREADS=N (default: every core),
-//   FIVELET_COACH_POLICY=coach or greedy (default both), or estimate (the
-//   coach without its solved table)
+// The coach's figures: whole simulated games (the coach against the greedy
+// policy and the per-column baseline, in one, two and three columns and
+// under other value tables), the expected total shown at the start beside
+// the average really scored, then the timing table. --help lists the options.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "coach/calibration.h"
 #include "coach/coach.h"
 #include "coach/last_draw.h"
 #include "coach/one_column.h"
@@ -38,34 +41,161 @@ int32_t ScoreOf(const std::array<int, 5>& hand, int box, const settings::ValueTa
     return game::ScoreForBox(box, game::SortedHand::FromCards(hand), values);
 }
 
+// ---- value tables -------------------------------------------------------
+
+struct NamedValues {
+    const char* name;
+    const char* label;  // in the printed lines; empty for the defaults
+    settings::ValueTable values;
+};
+
+std::vector<NamedValues> AllValueTables() {
+    using namespace settings;
+    std::vector<NamedValues> all;
+    all.push_back({"default", "", DefaultValueTable()});
+    ValueTable one = DefaultValueTable();
+    one[kDraws] = 1;
+    all.push_back({"draws1", ", draws = 1", one});
+    ValueTable five = DefaultValueTable();
+    five[kDraws] = 5;
+    all.push_back({"draws5", ", draws = 5", five});
+    ValueTable large = DefaultValueTable();
+    const int kLarge[] = {40, 80, 120, 200, 240, 280, 400};
+    for (int i = 0; i < 7; ++i) large[kOnePair + i] = kLarge[i];
+    all.push_back({"large", ", large combination values", large});
+    return all;
+}
+
+// ---- policies -------------------------------------------------------------
+
+// How a hand is played: the cards to keep (31 to enter it) and where it goes.
+struct Decision {
+    int keep = 31;
+    int box = 0;
+    double worth = 0;  // the expected final total the policy sees, total so far included
+};
+
+class Player {
+  public:
+    virtual ~Player() = default;
+    virtual Decision Decide(const coach::Situation& s) = 0;
+    virtual double ExpectedAtStart(const coach::Sheet& sheet) = 0;
+};
+
+class CoachPlayer : public Player {
+  public:
+    explicit CoachPlayer(std::unique_ptr<coach::Coach> coach) : coach_(std::move(coach)) {}
+    Decision Decide(const coach::Situation& s) override {
+        const auto advice = coach_->Advise(s);
+        Decision d{advice->bestKeep, advice->bestBox, 0};
+        for (const auto& h : advice->holds)
+            if (h.keep == advice->bestKeep) d.worth = s.sheet.GrandTotal() + h.worth;
+        return d;
+    }
+    double ExpectedAtStart(const coach::Sheet& sheet) override {
+        return coach_->FutureValue(sheet);
+    }
+
+  private:
+    std::unique_ptr<coach::Coach> coach_;
+};
+
+// The plain baseline: each column is played as a one-column game of its own;
+// the hand goes to the column whose one-column coach gains most from it,
+// times the column's multiplier.
+class PerColumnPlayer : public Player {
+  public:
+    explicit PerColumnPlayer(std::unique_ptr<coach::Coach> coach) : coach_(std::move(coach)) {}
+    Decision Decide(const coach::Situation& s) override {
+        Decision best;
+        double bestGain = -1e300;
+        for (int c = 1; c <= s.sheet.columnCount; ++c) {
+            coach::Situation one = s;
+            one.sheet = ColumnSheet(s.sheet, c);
+            bool any = false;
+            for (int r = 1; r <= 13; ++r) any = any || !one.sheet.filled[r];
+            if (!any) continue;
+            const auto advice = coach_->Advise(one);
+            double worth = 0;
+            for (const auto& h : advice->holds)
+                if (h.keep == advice->bestKeep) worth = h.worth;
+            // The premium is for whole sheets; the columns are compared on
+            // the model alone.
+            int open = 0;
+            for (int r = 1; r <= 13; ++r) open += !one.sheet.filled[r];
+            const double gain =
+                c * (worth - coach::CalibrationPremium(1, open - 1) -
+                     coach_->FutureValue(one.sheet) + coach::CalibrationPremium(1, open));
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = {advice->bestKeep, advice->bestBox + 13 * (c - 1), 0};
+            }
+        }
+        return best;
+    }
+    double ExpectedAtStart(const coach::Sheet& sheet) override {
+        double sum = 0;
+        for (int c = 1; c <= sheet.columnCount; ++c)
+            sum += c * coach_->FutureValue(ColumnSheet(sheet, c));
+        return sum;
+    }
+
+  private:
+    // Column c as a one-column sheet: its scores are c times those of column 1.
+    static coach::Sheet ColumnSheet(const coach::Sheet& sheet, int c) {
+        coach::Sheet one;
+        one.values = sheet.values;
+        one.columnCount = 1;
+        for (int r = 1; r <= 13; ++r) {
+            one.filled[r] = sheet.filled[13 * (c - 1) + r];
+            one.score[r] = sheet.score[13 * (c - 1) + r] / c;
+        }
+        return one;
+    }
+    std::unique_ptr<coach::Coach> coach_;
+};
+
 struct GameResult {
-    int32_t total;
-    bool bonus;
+    int32_t total = 0;
+    // Per turn: the open boxes and the total the policy expects at its start.
+    std::vector<std::pair<int, double>> expected;
+    int bonuses = 0;        // columns that earned the bonus
+    double firstShown = 0;  // the best hold's expected total at the first deal
 };
 
 // One game played from a shuffled deck per turn, every draw taken from the
 // cards the deck really has left.
-GameResult PlayGame(const coach::Coach& coach, uint64_t seed) {
+GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& values, int columns,
+                    bool record) {
     std::mt19937_64 random(seed);
     coach::Sheet sheet;
-    const int draws = sheet.values[settings::kDraws];
-    for (int turn = 0; turn < 13; ++turn) {
+    sheet.values = values;
+    sheet.columnCount = columns;
+    const int draws = values[settings::kDraws];
+    GameResult result;
+    for (int turn = 0; turn < 13 * columns; ++turn) {
         std::array<int, 52> deck;
         for (int i = 0; i < 52; ++i) deck[i] = i + 1;
         std::shuffle(deck.begin(), deck.end(), random);
         coach::Situation s;
         s.sheet = sheet;
+        if (record)
+            result.expected.emplace_back(13 * columns - turn,
+                                         sheet.GrandTotal() + player.ExpectedAtStart(sheet));
         for (int i = 0; i < 5; ++i) s.hand[i] = deck[i];
         int next = 5;
         int box = 0;
         for (s.drawsLeft = draws; s.drawsLeft >= 0; --s.drawsLeft) {
-            const auto advice = coach.Advise(s);
-            if (advice->bestKeep == 31 || s.drawsLeft == 0) {
-                box = advice->bestBox;
+            // The game offers no draw the deck cannot fill.
+            if (next + 5 > 52) s.drawsLeft = 0;
+            const Decision d = player.Decide(s);
+            if (turn == 0 && s.drawsLeft == draws) result.firstShown = d.worth;
+            if (d.keep == 31 || s.drawsLeft == 0) {
+                box = d.box;
                 break;
             }
             for (int i = 0; i < 5; ++i) {
-                if (advice->bestKeep >> i & 1) continue;
+                if (d.keep >> i & 1) continue;
                 s.dead.push_back(s.hand[i]);
                 s.hand[i] = deck[next++];
             }
@@ -73,48 +203,86 @@ GameResult PlayGame(const coach::Coach& coach, uint64_t seed) {
         sheet.score[box] = ScoreOf(s.hand, box, sheet.values);
         sheet.filled[box] = true;
     }
-    return {sheet.GrandTotal(), sheet.UpperSubtotal(1) >= sheet.values[settings::kBonReq]};
+    result.total = sheet.GrandTotal();
+    for (int c = 1; c <= columns; ++c)
+        result.bonuses += sheet.UpperSubtotal(c) >= int64_t{values[settings::kBonReq]} * c;
+    return result;
 }
 
-using CoachMaker = std::function<std::unique_ptr<coach::Coach>()>;
+using PlayerMaker = std::function<std::unique_ptr<Player>()>;
 
-void Simulate(const char* name, const CoachMaker& make, int games, int threads) {
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+// With `fit`, prints the premium table that would make the expected totals
+// match what the games really scored, turn by turn.
+void Simulate(const std::string& name, const NamedValues& values, int columns,
+              const PlayerMaker& make, int games, int threads, bool fit = false) {
     std::vector<GameResult> results(games);
     std::atomic<int> next{0};
     int finished = 0;
     std::mutex progress;
-    double sumSoFar = 0;
+    double sumSoFar = 0, cpu = 0, expected = 0;
     std::vector<std::thread> pool;
+    const std::string game = "(" + std::to_string(columns) +
+                             (columns == 1 ? " column" : " columns") + values.label + ")";
+    const std::string label = name + " average total " + game;
     for (int t = 0; t < threads; ++t) {
-        pool.emplace_back([&] {
+        pool.emplace_back([&, t] {
             // Each thread its own coach, so their sheet caches do not fight.
-            const std::unique_ptr<coach::Coach> own = make();
+            const double start = ThreadCpuSeconds();
+            const std::unique_ptr<Player> own = make();
+            if (t == 0) {
+                coach::Sheet empty;
+                empty.values = values.values;
+                empty.columnCount = columns;
+                expected = own->ExpectedAtStart(empty);
+            }
             for (int g; (g = next.fetch_add(1)) < games;) {
-                results[g] = PlayGame(*own, 1000003ull * g + 17);
+                results[g] = PlayGame(*own, (fit ? 7777777ull : 1000003ull) * g + 17, values.values,
+                                      columns, fit);
                 // A running figure on stderr for long runs.
                 std::lock_guard lock(progress);
                 sumSoFar += results[g].total;
                 if (++finished % 500 == 0)
-                    std::fprintf(stderr, "  %s: %d of %d games, average so far %.1f\n", name,
-                                 finished, games, sumSoFar / finished);
+                    std::fprintf(stderr, "  %s: %d of %d games, average so far %.1f\n",
+                                 label.c_str(), finished, games, sumSoFar / finished);
             }
+            std::lock_guard lock(progress);
+            cpu += ThreadCpuSeconds() - start;
         });
     }
     for (auto& t : pool) t.join();
-    double sum = 0, squares = 0;
+    double sum = 0, squares = 0, shown = 0;
     int bonuses = 0;
     for (const GameResult& r : results)
-        sum += r.total, squares += double(r.total) * r.total, bonuses += r.bonus;
+        sum += r.total, squares += double(r.total) * r.total, bonuses += r.bonuses,
+            shown += r.firstShown;
     const double mean = sum / games;
     const double sd = std::sqrt(std::max(0.0, squares / games - mean * mean));
-    std::printf("%s average total: %.1f over %d games (sd %.1f, +/- %.1f, bonus in %.1f%%)\n", name,
-                mean, games, sd, 1.96 * sd / std::sqrt(double(games)), 100.0 * bonuses / games);
+    std::printf("%s: %.1f over %d games (sd %.1f, +/- %.1f, bonus in %.1f%%)\n", label.c_str(),
+                mean, games, sd, 1.96 * sd / std::sqrt(double(games)),
+                100.0 * bonuses / (double(games) * columns));
+    std::printf(
+        "%s expected total at the start %s: %.1f, average %.1f (%+.2f%%); at the first deal "
+        "%.1f on average\n",
+        name.c_str(), game.c_str(), expected, mean, 100.0 * (expected - mean) / mean,
+        shown / games);
+    std::printf("%s cost %s: %.3f CPU-s a game\n", name.c_str(), game.c_str(), cpu / games);
+    if (fit) {
+        std::vector<double> gap(13 * columns + 1, 0.0);
+        for (const GameResult& r : results)
+            for (const auto& [open, expect] : r.expected) gap[open] += r.total - expect;
+        std::printf("premium for %d columns (open boxes 0 .. %d):\n    {", columns, 13 * columns);
+        for (int n = 0; n <= 13 * columns; ++n)
+            std::printf("%s%.2f", n ? ", " : "",
+                        n ? coach::CalibrationPremium(columns, n) + gap[n] / games : 0.0);
+        std::printf("},\n");
+    }
     std::fflush(stdout);
-}
-
-int EnvInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::max(0, std::atoi(v)) : fallback;
 }
 
 // ---- timing -----------------------------------------------------------
@@ -161,19 +329,28 @@ void BM_LastDrawDecision(benchmark::State& state) {
 }
 BENCHMARK(BM_LastDrawDecision)->Arg(0)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// The first answer at the deal: the sheet's tables and the hand-only levels.
+// The first answer at the deal of a new sheet, as the coach gives it: the
+// sheet's tables and the levels over the draws, in 1, 2 and 3 columns. Two
+// sheets in turn, so every answer is worked out afresh.
 void BM_HintAtTheDeal(benchmark::State& state) {
-    Fixture& f = Shared();
-    coach::FinalValues finals;
-    coach::HandOnlyModel model;
-    const std::array<int, 5> hand = {1, 27, 29, 30, 13};
+    static const std::vector<uint8_t> bytes = TableBytes();
+    std::string error;
+    const auto coach = coach::Coach::FromTableBytes(bytes, &error);
+    coach::Situation s;
+    s.sheet.columnCount = static_cast<int>(state.range(0));
+    s.hand = {1, 27, 29, 30, 13};
+    s.drawsLeft = 3;
+    coach::Situation other = s;
+    other.sheet.filled[6] = true;
+    // The per-value tables are built once a session; they are timed with the
+    // first hint.
+    coach->Advise(s);
+    bool flip = false;
     for (auto _ : state) {
-        coach::OneColumnFinalValues(f.scores, *f.future, (1 << 13) - 1, 0, finals);
-        model.Build(finals, 3, nullptr, false);
-        benchmark::DoNotOptimize(model.HoldValues(hand, 3));
+        benchmark::DoNotOptimize(coach->Advise((flip = !flip) ? s : other));
     }
 }
-BENCHMARK(BM_HintAtTheDeal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintAtTheDeal)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_SolverState(benchmark::State& state) {
     Fixture& f = Shared();
@@ -187,42 +364,183 @@ void BM_SolverState(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverState)->Unit(benchmark::kMillisecond);
 
+// ---- options --------------------------------------------------------------
+
+constexpr const char* kHelp =
+    "Usage: fivelet_coach_bench [options] [--benchmark_... options]\n"
+    "Plays simulated games with the coach and prints the average totals, then the\n"
+    "timing table.\n"
+    "  --games=N      games per line (default 10000; 0: the timings only)\n"
+    "  --threads=N    worker threads (default: every core)\n"
+    "  --columns=L    column counts, e.g. 1,2,3 (default 1)\n"
+    "  --values=L     value tables: default, draws1, draws5, large, or all\n"
+    "                 (default: default)\n"
+    "  --policy=L     coach, greedy, baseline (each column on its own), estimate\n"
+    "                 (the coach without its solved table); default coach,greedy\n"
+    "  --fit          measure the coach's premium over its model for the default\n"
+    "                 values (the table in src/coach/calibration.cpp), on games\n"
+    "                 of their own\n"
+    "  --no-timings   skip the timing table\n"
+    "  --help         this text\n"
+    "The environment variables FIVELET_COACH_GAMES, FIVELET_COACH_THREADS and\n"
+    "FIVELET_COACH_POLICY set the same as --games, --threads and --policy.\n";
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+        if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::max(0, std::atoi(v)) : fallback;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int games = EnvInt("FIVELET_COACH_GAMES", 10000);
-    const int threads =
+    int games = EnvInt("FIVELET_COACH_GAMES", 10000);
+    int threads =
         EnvInt("FIVELET_COACH_THREADS", std::max(1u, std::thread::hardware_concurrency()));
+    const char* envPolicy = std::getenv("FIVELET_COACH_POLICY");
+    std::vector<std::string> policies =
+        SplitList(envPolicy && *envPolicy ? envPolicy : "coach,greedy");
+    std::vector<std::string> valueNames = {"default"};
+    std::vector<int> columnCounts = {1};
+    bool timings = true;
+    bool fit = false;
+    // Our options out, Google Benchmark's left for it.
+    std::vector<char*> rest = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&arg](const char* option) -> std::optional<std::string> {
+            const std::string prefix = std::string(option) + "=";
+            if (arg.rfind(prefix, 0) == 0) return arg.substr(prefix.size());
+            return std::nullopt;
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (auto v = value("--games")) {
+            games = std::max(0, std::atoi(v->c_str()));
+        } else if (auto v = value("--threads")) {
+            threads = std::max(1, std::atoi(v->c_str()));
+        } else if (auto v = value("--columns")) {
+            columnCounts.clear();
+            for (const std::string& c : SplitList(*v)) columnCounts.push_back(std::atoi(c.c_str()));
+        } else if (auto v = value("--values")) {
+            valueNames = SplitList(*v == "all" ? "default,draws1,draws5,large" : *v);
+        } else if (auto v = value("--policy")) {
+            policies = SplitList(*v);
+        } else if (arg == "--fit") {
+            fit = true;
+        } else if (arg == "--no-timings") {
+            timings = false;
+        } else if (arg.rfind("--benchmark", 0) == 0) {
+            rest.push_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "fivelet_coach_bench: unknown option %s\n%s", arg.c_str(), kHelp);
+            return 2;
+        }
+    }
+    for (int c : columnCounts) {
+        if (c < 1 || c > 3) {
+            std::fprintf(stderr, "fivelet_coach_bench: columns are 1, 2 or 3\n");
+            return 2;
+        }
+    }
+    const std::vector<NamedValues> tables = AllValueTables();
+    std::vector<NamedValues> chosen;
+    for (const std::string& name : valueNames) {
+        bool found = false;
+        for (const NamedValues& t : tables)
+            if (name == t.name) chosen.push_back(t), found = true;
+        if (!found) {
+            std::fprintf(stderr, "fivelet_coach_bench: no value table %s\n", name.c_str());
+            return 2;
+        }
+    }
     const std::vector<uint8_t> table = TableBytes();
-    std::string error;
-    auto coach = coach::Coach::FromTableBytes(table, &error);
-    if (!coach->table()) std::printf("no solved table (%s): the coach estimates\n", error.c_str());
-    // FIVELET_COACH_POLICY=coach or greedy plays only that one.
-    const char* only = std::getenv("FIVELET_COACH_POLICY");
-    const std::string policy = only ? only : "";
-    const CoachMaker withTable = [&table] {
-        std::string error;
-        return coach::Coach::FromTableBytes(table, &error);
-    };
-    const CoachMaker greedy = [] {
-        return std::make_unique<coach::Coach>(std::nullopt, coach::Policy::kGreedy);
-    };
-    // The estimate the windows fall back on, played where the table would apply.
-    const CoachMaker estimating = [] { return std::make_unique<coach::Coach>(); };
-    if (games > 0 && (policy.empty() || policy == "coach"))
-        Simulate("coach", withTable, games, threads);
-    if (games > 0 && (policy.empty() || policy == "greedy"))
-        Simulate("greedy", greedy, games, threads);
-    if (games > 0 && policy == "estimate")
-        Simulate("coach without its table", estimating, games, threads);
     {
+        // The first answer of a session: the table read, the hand tables built.
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        auto coach = coach::Coach::FromTableBytes(table, &error);
+        if (!coach->table())
+            std::printf("no solved table (%s): the coach estimates\n", error.c_str());
         coach::Situation s;
         s.hand = {1, 27, 29, 30, 13};
         s.drawsLeft = 3;
         coach->Advise(s);
-        std::printf("coach tables memory: %.1f MB\n", coach->MemoryBytes() / 1e6);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        std::printf("first hint of a session (table read, tables built, one core): %.0f ms\n", ms);
+        std::printf("coach tables memory (1 column): %.1f MB\n", coach->MemoryBytes() / 1e6);
+        for (int c = 2; c <= 3; ++c) {
+            s.sheet.columnCount = c;
+            coach->Advise(s);
+            std::printf("coach tables memory (%d columns): %.1f MB\n", c,
+                        coach->MemoryBytes() / 1e6);
+        }
+        for (const NamedValues& t : tables) {
+            if (t.label[0] == 0) continue;
+            s.sheet.columnCount = 3;
+            s.sheet.values = t.values;
+            s.drawsLeft = t.values[settings::kDraws];
+            coach->Advise(s);
+            std::printf("coach tables memory (3 columns%s): %.1f MB\n", t.label,
+                        coach->MemoryBytes() / 1e6);
+        }
     }
-    benchmark::Initialize(&argc, argv);
+    const PlayerMaker withTable = [&table] {
+        std::string error;
+        return std::make_unique<CoachPlayer>(coach::Coach::FromTableBytes(table, &error));
+    };
+    const PlayerMaker greedy = [] {
+        return std::make_unique<CoachPlayer>(
+            std::make_unique<coach::Coach>(std::nullopt, coach::Policy::kGreedy));
+    };
+    const PlayerMaker baseline = [&table] {
+        std::string error;
+        return std::make_unique<PerColumnPlayer>(coach::Coach::FromTableBytes(table, &error));
+    };
+    // The estimate the windows fall back on, played where the table would apply.
+    const PlayerMaker estimating = [] {
+        return std::make_unique<CoachPlayer>(std::make_unique<coach::Coach>());
+    };
+    if (fit) {
+        const NamedValues defaults = AllValueTables().front();
+        for (int columns : columnCounts)
+            Simulate("coach", defaults, columns, withTable, games, threads, true);
+        return 0;
+    }
+    if (games > 0) {
+        for (const NamedValues& values : chosen) {
+            for (int columns : columnCounts) {
+                for (const std::string& policy : policies) {
+                    if (policy == "coach") {
+                        Simulate("coach", values, columns, withTable, games, threads);
+                    } else if (policy == "greedy") {
+                        Simulate("greedy", values, columns, greedy, games, threads);
+                    } else if (policy == "baseline") {
+                        Simulate("per-column baseline", values, columns, baseline, games, threads);
+                    } else if (policy == "estimate") {
+                        Simulate("coach without its table", values, columns, estimating, games,
+                                 threads);
+                    } else {
+                        std::fprintf(stderr, "fivelet_coach_bench: no policy %s\n", policy.c_str());
+                        return 2;
+                    }
+                }
+            }
+        }
+    }
+    if (!timings) return 0;
+    int benchArgc = static_cast<int>(rest.size());
+    benchmark::Initialize(&benchArgc, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

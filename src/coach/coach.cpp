@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "coach/calibration.h"
 #include "coach/hand_classes.h"
 #include "coach/last_draw.h"
 #include "coach/ranks.h"
@@ -121,8 +123,54 @@ std::unique_ptr<Coach> Coach::FromTableBytes(const std::vector<uint8_t>& bytes,
 }
 
 bool Coach::UsesTable(const Sheet& sheet) const {
-    return policy_ == Policy::kWholeGame && table_ && sheet.columnCount == 1 &&
-           table_->values() == sheet.values;
+    return policy_ == Policy::kWholeGame && table_ && table_->values() == sheet.values;
+}
+
+namespace {
+
+// Whether a sheet's values are at least as good as the table's in every
+// entry (a lower bonus need counts as better), with no combination scored by
+// the sum where the table's has a fixed value: then the table's own play
+// scores at least as much, and its figure is a floor.
+bool AtLeastAsGood(const settings::ValueTable& values, const settings::ValueTable& base) {
+    // The most a hand can sum to under the table's values: four of the
+    // dearest rank and one of the next.
+    std::array<int32_t, 13> ranks;
+    for (int r = 1; r <= 13; ++r) ranks[r - 1] = base[r];
+    std::sort(ranks.begin(), ranks.end(), std::greater<>());
+    const int64_t highestSum = 4 * int64_t{ranks[0]} + ranks[1];
+    for (int i = 1; i <= settings::kValueCount; ++i) {
+        if (i == settings::kBonReq) {
+            if (values[i] > base[i]) return false;
+        } else if (i >= settings::kOnePair && i <= settings::kFivelet && values[i] != base[i] &&
+                   (values[i] == 0 || base[i] == 0)) {
+            // A fixed value against the sum: neither is better for every hand.
+            if (values[i] == 0 || values[i] < highestSum) return false;
+        } else if (values[i] < base[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int OpenSetOf(const Sheet& sheet, int column) {
+    int set = 0;
+    for (int r = 1; r <= 13; ++r)
+        if (!sheet.filled[13 * (column - 1) + r]) set |= 1 << (r - 1);
+    return set;
+}
+
+}  // namespace
+
+double Coach::TableFuture(const Sheet& sheet, int openBoxes) const {
+    // Column c scores c times column 1, so its future is c times that of the
+    // one-column sheet it matches, the columns played one after the other.
+    double future = 0;
+    for (int c = 1; c <= std::clamp(sheet.columnCount, 1, 3); ++c) {
+        const int set = OpenSetOf(sheet, c);
+        if (set) future += c * table_->Value(set, sheet.UpperSubtotal(c) / c);
+    }
+    return future + CalibrationPremium(sheet.columnCount, openBoxes);
 }
 
 std::shared_ptr<const ScoreTable> Coach::ScoresFor(const settings::ValueTable& values,
@@ -164,13 +212,12 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
 
 double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     const std::vector<int> open = OpenBoxes(sheet);
-    if (exact) *exact = open.empty() || UsesTable(sheet) || policy_ == Policy::kGreedy;
+    // Only an empty future is known exactly: the table is the value of a
+    // model of the play, which the coach's own play beats.
+    if (exact) *exact = open.empty() || policy_ == Policy::kGreedy;
     if (open.empty() || policy_ == Policy::kGreedy) return 0;
-    if (UsesTable(sheet)) {
-        int set = 0;
-        for (int b : open) set |= 1 << (b - 1);
-        return table_->Value(set, sheet.UpperSubtotal(1));
-    }
+    const int openBoxes = static_cast<int>(open.size());
+    if (UsesTable(sheet)) return TableFuture(sheet, openBoxes);
     const auto rows = RowValuesFor(sheet.values, nullptr);
     double future = 0;
     for (int b : open) future += rows->oneTurn[RowOf(b)] * ColumnOf(b);
@@ -187,6 +234,9 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
         const double chance = 1 / (1 + std::exp((need - expected) / spread));
         future += chance * sheet.values[settings::kBonVal] * c;
     }
+    // Values at least as good as the table's cannot be worth less than it.
+    if (policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(sheet.values, table_->values()))
+        future = std::max(future, TableFuture(sheet, openBoxes));
     return future;
 }
 
@@ -215,11 +265,12 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
     auto model = std::make_shared<Model>();
     model->sheet = sheet;
     model->levels = levels;
-    // Exact when every sheet a hand can leave has a known future: the solved
-    // table, or no box left after this one.
-    model->futureExact =
-        UsesTable(sheet) || policy_ == Policy::kGreedy || OpenBoxes(sheet).size() <= 1;
-    if (!model->futureExact && !RowValuesFor(sheet.values, cancel)) return nullptr;
+    // Exact when every sheet a hand can leave has a known future: no box left
+    // after this one.
+    model->futureExact = policy_ == Policy::kGreedy || OpenBoxes(sheet).size() <= 1;
+    // The estimate's row values, built once for the values where no table applies.
+    if (!model->futureExact && !UsesTable(sheet) && !RowValuesFor(sheet.values, cancel))
+        return nullptr;
     const auto scores = ScoresFor(sheet.values, sheet.columnCount);
     constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::fill(model->finals.plain.begin(), model->finals.plain.end(), kNone);

@@ -59,7 +59,7 @@ struct Advice {
     std::vector<BoxChoice> boxes;   // open boxes of the columns in play, in box order
     int bestKeep = 31;
     int bestBox = 0;           // where to enter the hand when keeping all five
-    bool futureExact = false;  // the rest of the game from the solved table
+    bool futureExact = false;  // the rest of the game known exactly (no box after this one)
 };
 
 // What the coach aims at: the best total of the game, or (to compare
@@ -69,7 +69,8 @@ enum class Policy { kWholeGame, kGreedy };
 // The coach: thread-safe, so a worker may ask while the window plays on.
 class Coach {
   public:
-    // `table` is the solved one-column game (nullopt: estimate every future).
+    // `table` is the solved one-column game (nullopt: estimate every future);
+    // its columns are summed for two and three.
     explicit Coach(std::optional<FutureTable> table = std::nullopt,
                    Policy policy = Policy::kWholeGame);
     ~Coach();
@@ -105,6 +106,7 @@ class Coach {
     std::shared_ptr<const ScoreTable> ScoresFor(const settings::ValueTable& values,
                                                 int columnCount) const;
     bool UsesTable(const Sheet& sheet) const;
+    double TableFuture(const Sheet& sheet, int openBoxes) const;
 
     std::optional<FutureTable> table_;
     Policy policy_;

@@ -9,7 +9,12 @@
 namespace coach {
 
 uint64_t CanonicalKey(SuitMasks masks) {
-    std::sort(masks.begin(), masks.end(), std::greater<>());
+    // Descending by a network of five exchanges: called millions of times
+    // while the tables are built.
+    auto order = [&masks](int i, int j) {
+        if (masks[i] < masks[j]) std::swap(masks[i], masks[j]);
+    };
+    order(0, 1), order(2, 3), order(0, 2), order(1, 3), order(1, 2);
     return (uint64_t{masks[0]} << 39) | (uint64_t{masks[1]} << 26) | (uint64_t{masks[2]} << 13) |
            uint64_t{masks[3]};
 }
@@ -68,43 +73,82 @@ const HandClasses& HandClasses::Get() {
     return classes;
 }
 
-HandClasses::HandClasses() {
-    // Every hand, canonicalised, a first card at a time so that the 2,598,960
-    // keys never sit in memory at once.
-    for (int a = 0; a < 52; ++a) {
-        std::vector<uint64_t> keys;
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        SuitMasks m{};
-                        for (int card : {a, b, c, d, e})
-                            m[card / 13] |= uint16_t(1u << (card % 13));
-                        keys.push_back(CanonicalKey(m));
-                    }
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        handKeys.insert(handKeys.end(), keys.begin(), keys.end());
-        std::sort(handKeys.begin(), handKeys.end());
-        handKeys.erase(std::unique(handKeys.begin(), handKeys.end()), handKeys.end());
+namespace {
+
+// Every canonical key of `size` cards (or of at most `size` cards), in
+// ascending order: four rank masks in descending order, made straight from
+// the masks sorted by value, so no hand is ever canonicalised one by one.
+std::vector<uint64_t> CanonicalKeys(int size, bool orFewer) {
+    // upTo[k]: the masks of at most k ranks; exactly[k]: of exactly k; ascending.
+    std::vector<std::vector<uint16_t>> upTo(size + 1), exactly(size + 1);
+    for (int m = 0; m < (1 << kRanks); ++m) {
+        const int n = std::popcount(unsigned(m));
+        if (n > size) continue;
+        exactly[n].push_back(static_cast<uint16_t>(m));
+        for (int k = n; k <= size; ++k) upTo[k].push_back(static_cast<uint16_t>(m));
+    }
+    std::vector<uint64_t> keys;
+    for (uint16_t a : upTo[size]) {
+        const int left1 = size - std::popcount(a);
+        for (uint16_t b : upTo[left1]) {
+            if (b > a) break;
+            const int left2 = left1 - std::popcount(b);
+            for (uint16_t c : upTo[left2]) {
+                if (c > b) break;
+                const int left3 = left2 - std::popcount(c);
+                for (uint16_t d : orFewer ? upTo[left3] : exactly[left3]) {
+                    if (d > c) break;
+                    keys.push_back((uint64_t{a} << 39) | (uint64_t{b} << 26) | (uint64_t{c} << 13) |
+                                   uint64_t{d});
+                }
+            }
+        }
+    }
+    return keys;
+}
+
+// Subset classes by key, for the 31 look-ups of every hand: open addressing
+// over a power of two, far quicker than a search of the sorted keys.
+class KeyIndex {
+  public:
+    explicit KeyIndex(const std::vector<uint64_t>& keys) {
+        size_t slots = 1;
+        int bits = 0;
+        while (slots < 2 * keys.size()) slots <<= 1, ++bits;
+        mask_ = slots - 1;
+        shift_ = 64 - bits;
+        keys_.assign(slots, kEmpty);
+        index_.assign(slots, 0);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            size_t at = Hash(keys[i]);
+            while (keys_[at] != kEmpty) at = (at + 1) & mask_;
+            keys_[at] = keys[i];
+            index_[at] = static_cast<int>(i);
+        }
+    }
+    int Find(uint64_t key) const {
+        for (size_t at = Hash(key);; at = (at + 1) & mask_) {
+            if (keys_[at] == key) return index_[at];
+            if (keys_[at] == kEmpty) return -1;
+        }
     }
 
-    // Every set of at most four cards lies in some hand, so its classes are
-    // those of the hands' proper subsets.
-    std::vector<uint64_t> subKeys;
-    const auto addSets = [&subKeys](auto&& self, int from, int left, SuitMasks m) -> void {
-        subKeys.push_back(CanonicalKey(m));
-        if (left == 0) return;
-        for (int card = from; card < 52; ++card) {
-            SuitMasks next = m;
-            next[card / 13] |= uint16_t(1u << (card % 13));
-            self(self, card + 1, left - 1, next);
-        }
-    };
-    addSets(addSets, 0, 4, SuitMasks{});
-    std::sort(subKeys.begin(), subKeys.end());
-    subKeys.erase(std::unique(subKeys.begin(), subKeys.end()), subKeys.end());
-    subsetKeys = std::move(subKeys);
+  private:
+    static constexpr uint64_t kEmpty = ~uint64_t{0};
+    // The top bits of a Fibonacci product: every key bit stirs them.
+    size_t Hash(uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> shift_; }
+    size_t mask_ = 0;
+    int shift_ = 63;
+    std::vector<uint64_t> keys_;
+    std::vector<int> index_;
+};
+
+}  // namespace
+
+HandClasses::HandClasses() {
+    handKeys = CanonicalKeys(5, false);
+    subsetKeys = CanonicalKeys(4, true);
+    const KeyIndex subsets(subsetKeys);
 
     const size_t n = handKeys.size();
     handOrbit.resize(n);
@@ -121,7 +165,8 @@ HandClasses::HandClasses() {
             SuitMasks sub{};
             for (int i = 0; i < 5; ++i)
                 if (mask >> i & 1) sub[cards[i][0]] |= uint16_t(1u << cards[i][1]);
-            handSubset[c * kProperSubsets + mask] = static_cast<uint16_t>(SubsetOf(sub));
+            handSubset[c * kProperSubsets + mask] =
+                static_cast<uint16_t>(subsets.Find(CanonicalKey(sub)));
         }
     }
     const size_t s = subsetKeys.size();

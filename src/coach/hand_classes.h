@@ -20,7 +20,7 @@ class HandClasses {
   public:
     static constexpr int kProperSubsets = 31;  // masks 0..30 of a five-card hand
 
-    // Builds the tables (about a second): all 134,459 hand classes and the
+    // Builds the tables (tens of milliseconds): all 134,459 hand classes and the
     // classes of every set of at most four cards inside them.
     static const HandClasses& Get();
 

@@ -30,10 +30,10 @@ class HandOnlyModel {
     std::array<double, 32> HoldValues(const std::array<int, 5>& hand, int drawsLeft) const;
 
   private:
-    void SubsetLevel(const std::vector<double>& level, std::vector<double>& sums) const;
-    // One level up; returns the deal value when `dealValue` is set.
+    // One level up from `level` and its subset sums; the new level's sums
+    // into `nextSums` when it is given.
     void NextLevel(const std::vector<double>& level, const std::vector<double>& sums,
-                   std::vector<double>& next) const;
+                   std::vector<double>& next, std::vector<double>* nextSums) const;
 
     const HandClasses& classes_ = HandClasses::Get();
     int draws_ = 0;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "game/box_score.h"
 #include "game/clock_random.h"
 #include "game/game.h"
 #include "settings/settings.h"
@@ -101,10 +102,19 @@ void CoachUi::gameChanged() {
     hintWanted_ = false;
     asked_ = now;
     advice_.reset();
+    askedInFlight_ = false;
     const bool windowShown = window_ && window_->isVisible();
     if (now && (windowShown || demoRunning())) {
         runner().request(*now, windowShown);
-    } else if (!now && runner_ && shownGame().dealPhase() == 2) {
+        askedInFlight_ = true;
+    } else if (now && !runner_) {
+        // The first hand of the session: the table is read, and the hand
+        // tables and this hand's answer are built on the coach's thread while
+        // the player looks at the cards, so the first hint is there at once.
+        // Nothing of it weighs on the start.
+        runner().request(*now, false);
+        askedInFlight_ = true;
+    } else if (!now && runner_ && coachUsed_ && shownGame().dealPhase() == 2) {
         // Between hands: build the next hand's tables now, so the first hint
         // after the deal is there at once.
         coach::Situation next;
@@ -124,15 +134,30 @@ void CoachUi::gameChanged() {
 
 void CoachUi::hint() {
     if (demoRunning()) return;
+    coachUsed_ = true;
     gameChanged();
-    if (!asked_) return;  // between hands
+    if (!asked_) {
+        // Said in words, so the key does not seem dead.
+        const game::Game& g = shownGame();
+        const bool over = g.sheet().filledCount() == game::kRowsPerColumn * g.columnCount();
+        const QString text =
+            over ? tr("The game is over: there is no hand to advise on. Choose New Game to play "
+                      "again.")
+            : g.dealPhase() == 2 ? tr("There is no hand yet: press Deal, then ask for a hint.")
+                                 : tr("There is no hand yet: choose New Game, then press Deal.");
+        messages_.MessageBox(text.toStdString(), tr("Hint").toStdString(),
+                             platform::kStyleInformation);
+        return;
+    }
     game_.OnHintUsed();
     if (advice_) {
         showMarks(*advice_);
         return;
     }
     hintWanted_ = true;
-    runner().request(*asked_, window_ && window_->isVisible());
+    // An answer on its way is waited for, not asked again.
+    if (!askedInFlight_) runner().request(*asked_, window_ && window_->isVisible());
+    askedInFlight_ = true;
 }
 
 void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
@@ -150,6 +175,7 @@ void CoachUi::adviceReady(const coach::Advice& advice, bool complete) {
 }
 
 void CoachUi::showCoachWindow() {
+    coachUsed_ = true;
     if (!demoRunning()) game_.OnCoachWindowUsed();
     if (!window_) window_ = new CoachWindow(*this, settings_, messages_, mainWindow_);
     window_->setDemoRunning(demoRunning());
@@ -162,6 +188,7 @@ void CoachUi::showCoachWindow() {
     asked_ = std::nullopt;
     const std::optional<coach::Situation> now = SituationOf(shownGame());
     asked_ = now;
+    askedInFlight_ = now.has_value();
     if (now) runner().request(*now, true);
     window_->showAdvice(asked_, advice_, false);
 }

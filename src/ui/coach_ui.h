@@ -102,6 +102,8 @@ class CoachUi : public QObject {
     std::optional<coach::Situation> asked_;  // what the runner works on
     std::optional<coach::Advice> advice_;    // its answer, once in
     bool hintWanted_ = false;
+    bool askedInFlight_ = false;  // the runner works on asked_ (or has answered it)
+    bool coachUsed_ = false;      // the player has asked: the next hands' tables are built ahead
 
     std::unique_ptr<game::RandomSource> demoRandom_;
     std::unique_ptr<settings::MemorySettings> demoSettings_;

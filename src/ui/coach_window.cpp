@@ -1,5 +1,7 @@
 #include "ui/coach_window.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,9 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "game/card.h"
+#include "game/game.h"
 #include "settings/settings.h"
 #include "ui/box_names.h"
 #include "ui/coach_ui.h"
@@ -27,6 +31,9 @@ constexpr int kShownHolds = 8;
 // Where the player last put the Coach window.
 constexpr const char* kLeftKey = "coachleft";
 constexpr const char* kTopKey = "coachtop";
+// The window's first size at 100 %, in pixels of the font then in use.
+constexpr int kBaseWidth = 420;
+constexpr int kBaseHeight = 640;
 
 QString Number(double value, bool exact) {
     return (exact ? QString() : QStringLiteral("\u2248")) + QString::number(value, 'f', 1);
@@ -61,37 +68,46 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
     status_->setObjectName(QStringLiteral("coach_status"));
     status_->setWordWrap(true);
     column->addWidget(status_);
+    total_ = new QLabel(this);
+    total_->setObjectName(QStringLiteral("coach_total"));
+    total_->setWordWrap(true);
+    column->addWidget(total_);
 
-    auto table = [this, column](const QString& name, const QStringList& headings) {
+    auto table = [this, column](const QString& name, const QStringList& headings,
+                                const QStringList& tips) {
         auto* t = new QTableWidget(0, static_cast<int>(headings.size()), this);
         t->setObjectName(name);
         t->setHorizontalHeaderLabels(headings);
+        for (int i = 0; i < tips.size(); ++i)
+            if (!tips[i].isEmpty()) t->horizontalHeaderItem(i)->setToolTip(tips[i]);
         t->verticalHeader()->hide();
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::NoSelection);
         t->setFocusPolicy(Qt::NoFocus);
+        t->setWordWrap(false);
+        // Every column as wide as its widest text, the last one taking the rest.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         t->horizontalHeader()->setStretchLastSection(true);
-        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
         column->addWidget(t);
         return t;
     };
-    holds_ = table(QStringLiteral("coach_holds"),
-                   {QStringLiteral("Keep"), QStringLiteral("Expected total")});
-    holds_->setColumnWidth(0, 170);
-    // Room for all eight holds without scrolling.
-    holds_->setFixedHeight(holds_->horizontalHeader()->sizeHint().height() +
-                           kShownHolds * holds_->verticalHeader()->defaultSectionSize() + 4);
+    holds_ = table(QStringLiteral("coach_holds"), {tr("Keep"), tr("Against the best")},
+                   {tr("The cards to keep before the next draw."),
+                    tr("Points this choice is expected to bring over the whole game, against "
+                       "the best choice (0.0). \u2248 marks an estimate.")});
+    // The cards take the room; the figure is as wide as it needs.
+    holds_->horizontalHeader()->setStretchLastSection(false);
+    holds_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     boxes_ = table(QStringLiteral("coach_boxes"),
-                   {QStringLiteral("Box"), QStringLiteral("Now"), QStringLiteral("Aimed"),
-                    QStringLiteral("Keep for it")});
-    boxes_->setColumnWidth(0, 110);
-    boxes_->setColumnWidth(1, 50);
-    boxes_->setColumnWidth(2, 70);
+                   {tr("Box"), tr("Now"), tr("If you aim at it"), tr("Cards to keep for it")},
+                   {QString(), tr("What the hand scores in this box if you enter it now."),
+                    tr("The score this box should get on average if you play the rest of the "
+                       "hand for it alone. \u2248 marks an estimate."),
+                    tr("The cards to keep when you play the hand for this box.")});
     note_ = new QLabel(
-        QStringLiteral("Expected total: the grand total the game should end with if you keep "
-                       "these cards and the coach plays the rest. Now: what the hand scores in "
-                       "the box. Aimed: the score the box should get after the best hold for it. "
-                       "\u2248 marks an estimate; plain numbers are exact."),
+        tr("The coach plays the rest of the game as well as it can reckon. A figure marked "
+           "\u2248 is an estimate; a plain figure is exact (with no box left after this "
+           "hand, or a score the hand already has)."),
         this);
     note_->setWordWrap(true);
     column->addWidget(note_);
@@ -114,39 +130,163 @@ CoachWindow::CoachWindow(CoachUi& coach, settings::SettingsStore& settings,
                                  {settings::kConfiguration, kTopKey, std::to_string(at.y())}},
                                 settings_, messages_);
     });
-    // The table's pixel widths above are not zoomed; the window at least grows.
-    resize(qRound(420 * layout::ZoomPercent() / 100.0),
-           qRound(640 * layout::ZoomPercent() / 100.0));
+    fitToFont();
+}
+
+void CoachWindow::fitToFont() {
+    const QFontMetrics metrics(font());
+    for (QTableWidget* t : {holds_, boxes_}) {
+        t->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 3 + 2);
+        t->horizontalHeader()->setMinimumSectionSize(metrics.horizontalAdvance(QLatin1Char('0')) *
+                                                     5);
+    }
+    // Room for all eight holds without scrolling.
+    holds_->setFixedHeight(holds_->horizontalHeader()->sizeHint().height() +
+                           kShownHolds * holds_->verticalHeader()->defaultSectionSize() +
+                           2 * holds_->frameWidth());
+    // The size at 100 % grows with the font; wider when the headers need it.
+    const double scale = layout::ZoomPercent() / 100.0;
+    int headers = 0;
+    for (int i = 0; i < boxes_->columnCount(); ++i)
+        headers += metrics.horizontalAdvance(boxes_->horizontalHeaderItem(i)->text()) +
+                   metrics.horizontalAdvance(QStringLiteral("00"));
+    const int width = std::max(qRound(kBaseWidth * scale), headers + 4 * boxes_->frameWidth() + 24);
+    resize(width, qRound(kBaseHeight * scale));
+    if (isVisible()) keepOnScreen();
+}
+
+void CoachWindow::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame; before it has framed the window, room for a
+    // title bar is kept all the same.
+    QMargins frame(frameGeometry().left() - geometry().left(),
+                   frameGeometry().top() - geometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    frame = QMargins(-frame.left(), -frame.top(), frame.right(), frame.bottom());
+    if (frame.isNull()) {
+        const int bar = fontMetrics().height() * 2;
+        frame = QMargins(4, bar, 4, 4);
+    }
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    // A window taller or wider than the screen is cut down to it first.
+    const QSize inner = size().boundedTo(room);
+    if (inner != size()) resize(inner);
+    const QRect inside = area.marginsRemoved(frame);
+    QPoint at = geometry().topLeft();
+    at.setX(
+        std::clamp(at.x(), inside.left(), std::max(inside.left(), inside.right() - width() + 1)));
+    at.setY(
+        std::clamp(at.y(), inside.top(), std::max(inside.top(), inside.bottom() - height() + 1)));
+    if (at != geometry().topLeft()) move(at - QPoint(frame.left(), frame.top()));
+}
+
+void CoachWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && isVisible()) {
+        const bool wasPlacing = placing_;
+        placing_ = true;  // a zoom step's move is not the player's
+        fitToFont();
+        placing_ = wasPlacing;
+    }
 }
 
 void CoachWindow::setDemoRunning(bool running) {
     demo_->setText(running ? QStringLiteral("Stop the &demo") : QStringLiteral("&Demo"));
 }
 
+QString CoachWindow::advicePhrase(const coach::Situation& situation, const coach::Advice& advice) {
+    static const char* const kCount[] = {"no", "one", "two", "three", "four", "five"};
+    const coach::HoldChoice& best = advice.holds.front();
+    auto about = [](double points, bool exact) {
+        const QString figure = QString::number(points, 'f', 1);
+        return exact ? tr("%1 points").arg(figure) : tr("about %1 points").arg(figure);
+    };
+    QString what;
+    if (advice.bestKeep == 31) {
+        what = tr("Enter the hand in %1").arg(BoxName(advice.bestBox));
+    } else {
+        const int thrown = 5 - std::popcount(unsigned(advice.bestKeep));
+        what = advice.bestKeep == 0 ? tr("Throw all five and draw five new cards")
+                                    : tr("Keep %1 and draw %2")
+                                          .arg(KeptCards(situation, advice.bestKeep),
+                                               QString::fromLatin1(kCount[thrown]));
+    }
+    // Against the next best choice: another hold, or with no draw left another box.
+    if (situation.drawsLeft > 0) {
+        for (const coach::HoldChoice& h : advice.holds) {
+            if (h.keep == advice.bestKeep) continue;
+            const double more = std::max(0.0, best.worth - h.worth);
+            const QString other = h.keep == 31 ? tr("entering the hand now")
+                                  : h.keep == 0
+                                      ? tr("drawing five new cards")
+                                      : tr("keeping %1").arg(KeptCards(situation, h.keep));
+            return tr("%1: on average %2 more than %3.")
+                .arg(what, about(more, best.exact && h.exact), other);
+        }
+        return what + QLatin1Char('.');
+    }
+    const coach::Coach& engine = coach_.coach();
+    double bestWorth = 0, nextWorth = 0;
+    int nextBox = 0;
+    for (const coach::BoxChoice& b : advice.boxes) {
+        const double w = engine.EntryWorth(situation.sheet, b.box, b.enterNow);
+        if (b.box == advice.bestBox) {
+            bestWorth = w;
+        } else if (nextBox == 0 || w > nextWorth) {
+            nextWorth = w, nextBox = b.box;
+        }
+    }
+    if (nextBox == 0) return tr("%1: it is the only box left.").arg(what);
+    return tr("%1: on average %2 more than in %3.")
+        .arg(what, about(std::max(0.0, bestWorth - nextWorth), advice.futureExact),
+             BoxName(nextBox));
+}
+
 void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
                              const std::optional<coach::Advice>& advice, bool complete) {
     holds_->setRowCount(0);
     boxes_->setRowCount(0);
+    total_->clear();
     if (!situation) {
-        status_->setText(QStringLiteral("No hand on the table."));
+        const game::Game& g = coach_.shownGame();
+        if (g.sheet().filledCount() == game::kRowsPerColumn * g.columnCount()) {
+            status_->setText(tr("The game is over: the total is %1. Choose New Game to play again.")
+                                 .arg(g.sheet().grandTotal()));
+        } else if (g.dealPhase() == 2) {
+            status_->setText(tr("No hand on the table yet: press Deal."));
+        } else {
+            status_->setText(tr("No hand on the table."));
+        }
         return;
     }
     if (!advice) {
-        status_->setText(QStringLiteral("Working out the odds\u2026"));
+        status_->setText(tr("Working out the odds\u2026"));
+        return;
+    }
+    if (advice->holds.empty()) {
+        status_->setText(tr("No box is open: the game is over."));
         return;
     }
     const int32_t total = situation->sheet.GrandTotal();
-    QString status = situation->drawsLeft == 1
-                         ? QStringLiteral("1 draw left.")
-                         : QStringLiteral("%1 draws left.").arg(situation->drawsLeft);
-    if (!advice->futureExact) {
-        status += QStringLiteral(" The rest of the game is estimated.");
-        // Said when the reason is a table that could not be used.
-        if (const QString& why = coach_.tableError(); !why.isEmpty())
-            status +=
-                QStringLiteral(" The built-in table of the coach cannot be used: %1.").arg(why);
-    }
-    status_->setText(status);
+    status_->setText(advicePhrase(*situation, *advice));
+    const coach::HoldChoice& best = advice->holds.front();
+    const QString draws = situation->drawsLeft == 0 ? tr("No draw left.")
+                          : situation->drawsLeft == 1
+                              ? tr("1 draw left.")
+                              : tr("%1 draws left.").arg(situation->drawsLeft);
+    QString expected =
+        tr("Expected final total: %1. %2").arg(Number(total + best.worth, best.exact), draws);
+    // Said when the reason for the estimates is a table that could not be used.
+    if (const QString& why = coach_.tableError(); !why.isEmpty())
+        expected += QLatin1Char(' ') +
+                    tr("The rest of the game is estimated. The built-in table of the coach "
+                       "cannot be used: %1.")
+                        .arg(why);
+    total_->setText(expected);
     auto cell = [](QTableWidget* t, int row, int col, const QString& text, bool right) {
         auto* item = new QTableWidgetItem(text);
         if (right) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -160,7 +300,9 @@ void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,
         if (h.keep == 31 && advice->bestBox > 0)
             keep += QStringLiteral(", enter in ") + BoxName(advice->bestBox);
         cell(holds_, i, 0, keep, false);
-        cell(holds_, i, 1, Number(total + h.worth, h.exact), true);
+        // The best is 0.0; the others what they are expected to cost.
+        const double against = std::min(0.0, h.worth - best.worth);
+        cell(holds_, i, 1, Number(against == 0 ? 0.0 : against, h.exact && best.exact), true);
     }
     boxes_->setRowCount(static_cast<int>(advice->boxes.size()));
     for (int i = 0; i < static_cast<int>(advice->boxes.size()); ++i) {
@@ -186,6 +328,8 @@ void CoachWindow::keyPressEvent(QKeyEvent* event) {
 
 void CoachWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    placing_ = true;
+    fitToFont();  // the zoom may have changed while it was closed
     if (!WindowsCanBePlaced()) return;
     const std::string left =
         settings::ReadTextSetting(settings::kConfiguration, kLeftKey, "", settings_);
@@ -209,7 +353,11 @@ void CoachWindow::showEvent(QShowEvent* event) {
     } else if (QWidget* main = parentWidget()) {
         move(main->frameGeometry().topRight() + QPoint(8, 0));
     }
-    // Moves in the first moments are the window system placing it.
+    // The zoom may have grown the window since it was put there.
+    keepOnScreen();
+    // Moves in the first moments are the window system placing it; once it
+    // has framed the window, the frame's real size is known.
+    QTimer::singleShot(300, this, [this] { keepOnScreen(); });
     QTimer::singleShot(400, this, [this] { placing_ = false; });
 }
 

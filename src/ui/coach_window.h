@@ -20,8 +20,9 @@ namespace ui {
 
 class CoachUi;
 
-// The non-modal Coach window: the best holds and, for each open box, the
-// hand's score there now and after the best hold aimed at it.
+// The non-modal Coach window: what to do in words, the best holds against
+// the best one and, for each open box, the hand's score there now and after
+// the best hold aimed at it.
 class CoachWindow : public QWidget {
     Q_OBJECT
 
@@ -37,15 +38,24 @@ class CoachWindow : public QWidget {
     QTableWidget* boxesTable() const { return boxes_; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Column widths, row heights and the window's size from the font in use,
+    // so every zoom step shows the texts whole.
+    void fitToFont();
+    // The whole window inside the screen's free area.
+    void keepOnScreen();
+    QString advicePhrase(const coach::Situation& situation, const coach::Advice& advice);
+
     CoachUi& coach_;
     settings::SettingsStore& settings_;
     platform::MessageBoxPort& messages_;
-    QLabel* status_ = nullptr;
+    QLabel* status_ = nullptr;  // what to do, in words
+    QLabel* total_ = nullptr;   // the expected final total and the draws left
     QTableWidget* holds_ = nullptr;
     QTableWidget* boxes_ = nullptr;
     QLabel* note_ = nullptr;

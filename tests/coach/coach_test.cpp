@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "coach/hand_classes.h"
 
 namespace coach {
 namespace {
@@ -76,6 +82,116 @@ TEST(CoachTest, NoHandGivesNoAdvice) {
     ASSERT_TRUE(advice);
     EXPECT_TRUE(advice->holds.empty());
     EXPECT_EQ(advice->bestBox, 0);
+}
+
+}  // namespace
+}  // namespace coach
+
+namespace coach {
+namespace {
+
+std::unique_ptr<Coach> ShippedCoach() {
+    std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    std::string error;
+    auto coach = Coach::FromTableBytes(bytes, &error);
+    EXPECT_TRUE(coach->table()) << error;
+    return coach;
+}
+
+double AtTheStart(const Coach& coach, const settings::ValueTable& values, int columns) {
+    Sheet sheet;
+    sheet.values = values;
+    sheet.columnCount = columns;
+    return coach.FutureValue(sheet);
+}
+
+// Raising any value never lowers the expected total at the start, whether
+// the values are the table's (the raised ones are then estimated) or already
+// estimated. A combination scored by the sum (0) is raised above any sum, and
+// the bonus need is lowered: those are the ways they get better.
+TEST(CoachTest, BetterValuesNeverLowerTheExpectedTotalAtTheStart) {
+    const auto coach = ShippedCoach();
+    settings::ValueTable estimated = settings::DefaultValueTable();
+    estimated[settings::kDraws] = 2;
+    for (const settings::ValueTable& base : {settings::DefaultValueTable(), estimated}) {
+        const std::array<double, 4> before = {0, AtTheStart(*coach, base, 1), 0,
+                                              AtTheStart(*coach, base, 3)};
+        for (int i = 1; i <= settings::kValueCount; ++i) {
+            settings::ValueTable better = base;
+            if (i == settings::kBonReq) {
+                better[i] -= 50;
+            } else if (better[i] == 0) {
+                better[i] = 300;
+            } else {
+                better[i] += i == settings::kDraws ? 1 : std::max(1, better[i] / 2);
+            }
+            for (int columns : {1, 3})
+                EXPECT_GE(AtTheStart(*coach, better, columns), before[columns] - 1e-6)
+                    << "value " << i << ", " << columns << " columns, base draws "
+                    << base[settings::kDraws];
+        }
+    }
+}
+
+// Only a future that is empty is exact: the table models the play, and the
+// coach's own play beats the model.
+TEST(CoachTest, HoldsAreExactOnlyWhenNoBoxIsLeftAfterThisOne) {
+    const auto coach = ShippedCoach();
+    struct Case {
+        int openBoxes;
+        int columns;
+        bool exact;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{2, 1, false}, Case{13, 1, false}, Case{1, 3, true},
+                          Case{39, 3, false}}) {
+        Situation s;
+        s.sheet.columnCount = c.columns;
+        for (int b = 1; b <= 13 * c.columns - c.openBoxes; ++b) s.sheet.filled[b] = true;
+        s.hand = {1, 14, 30, 45, 8};
+        s.drawsLeft = 1;
+        const auto advice = coach->Advise(s);
+        ASSERT_TRUE(advice && !advice->holds.empty());
+        EXPECT_EQ(advice->holds[0].exact, c.exact) << c.openBoxes << " open";
+        EXPECT_EQ(advice->futureExact, c.exact) << c.openBoxes << " open";
+    }
+}
+
+// Two and three columns are worth more than one by about their multipliers:
+// the columns' table values summed, never the estimate's fraction of it.
+TEST(CoachTest, MoreColumnsAreWorthTheirMultipliers) {
+    const auto coach = ShippedCoach();
+    const double one = AtTheStart(*coach, settings::DefaultValueTable(), 1);
+    EXPECT_GT(one, 800);
+    EXPECT_GE(AtTheStart(*coach, settings::DefaultValueTable(), 2), 3 * one);
+    EXPECT_GE(AtTheStart(*coach, settings::DefaultValueTable(), 3), 6 * one);
+}
+
+}  // namespace
+}  // namespace coach
+
+namespace coach {
+namespace {
+
+// The classes cover every hand once: their orbits add up to all hands, and
+// every hand's subsets are classes of the right size.
+TEST(HandClassesTest, ClassesCoverEveryHandAndEverySubset) {
+    const HandClasses& c = HandClasses::Get();
+    ASSERT_EQ(c.ClassCount(), 134459);
+    double hands = 0;
+    for (int i = 0; i < c.ClassCount(); ++i) hands += c.handOrbit[i];
+    EXPECT_EQ(hands, 2598960.0);
+    std::array<double, 5> sets{};
+    for (int i = 0; i < c.SubsetCount(); ++i) sets[c.subsetSize[i]] += c.subsetOrbit[i];
+    EXPECT_EQ(sets, (std::array<double, 5>{1, 52, 1326, 22100, 270725}));
+    for (int i = 0; i < c.ClassCount(); i += 97)
+        for (int m = 0; m < HandClasses::kProperSubsets; ++m)
+            ASSERT_EQ(c.subsetSize[c.handSubset[i * HandClasses::kProperSubsets + m]],
+                      std::popcount(unsigned(m)))
+                << i << " " << m;
+    EXPECT_TRUE(std::is_sorted(c.handKeys.begin(), c.handKeys.end()));
+    EXPECT_TRUE(std::is_sorted(c.subsetKeys.begin(), c.subsetKeys.end()));
 }
 
 }  // namespace

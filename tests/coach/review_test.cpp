@@ -102,13 +102,13 @@ TEST(ReviewTest, TheCoachsOwnGameLosesNothingAnywhere) {
         // The coach on the same decks plays the same game.
         EXPECT_EQ(review->coachHands, 13 * columns);
         EXPECT_EQ(review->coachSheet, review->playerSheet);
-        // One column: exact at the last draw, at every entry and wherever
-        // both choices stop drawing, estimated before; two columns:
-        // estimated but for the last box.
+        // The rest of a game is only estimated, in any number of columns:
+        // exact at the last hand only, at its last draw, its entry, or
+        // wherever both choices stop drawing.
         for (const Decision& d : review->decisions) {
             const bool stops = d.playerKeep == 31 && d.coachKeep == 31;
             const bool known = d.kind == DecisionKind::kEntry || d.drawsLeft == 1 || stops;
-            const bool exact = known && (columns == 1 || d.turn == 13 * columns);
+            const bool exact = known && d.turn == 13 * columns;
             EXPECT_EQ(d.exact, exact) << d.turn << " " << d.drawsLeft;
         }
     }
@@ -132,7 +132,8 @@ TEST(ReviewTest, OneMistakeShowsAtThatDecisionOnly) {
             ++lossy;
             EXPECT_EQ(d.turn, c.mistake.turn);
             EXPECT_EQ(d.kind, c.kind);
-            EXPECT_EQ(d.exact, c.kind == DecisionKind::kEntry);
+            // Neither turn is the last: the rest of the game is an estimate.
+            EXPECT_FALSE(d.exact);
             EXPECT_NEAR(d.loss, d.coachWorth - d.playerWorth, 1e-9);
             if (c.kind == DecisionKind::kHold) {
                 EXPECT_EQ(d.playerKeep, 0);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "ui/coach_situation.h"
 #include "ui/coach_ui.h"
 #include "ui/hint_mark.h"
+#include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/window_support.h"
 #include "window_test_support.h"
@@ -106,6 +110,72 @@ TEST_F(CoachWindowTest, CoachWindowListsTheBestHoldsAndClosesWithEscape) {
         folder->dir.Read("FIVELET.INI").find("coachleft=") != std::string::npos, 5000);
 }
 
+// H with no hand on the table says so instead of doing nothing.
+TEST_F(CoachWindowTest, HintBeforeTheFirstDealSaysThereIsNoHandYet) {
+    QTest::keyClick(window.get(), Qt::Key_H);
+    ASSERT_EQ(messages.calls.size(), 1u);
+    EXPECT_EQ(messages.calls[0].title, "Hint");
+    EXPECT_NE(messages.calls[0].text.find("no hand yet"), std::string::npos)
+        << messages.calls[0].text;
+    EXPECT_TRUE(marks().isEmpty());
+}
+
+// The window says what to do in words, shows the holds against the best
+// (0.0 first) and, zoomed, grows with its font, cuts no heading and lies on
+// the screen.
+TEST_F(CoachWindowTest, CoachWindowSpeaksPlainlyAndFollowsTheZoomOnTheScreen) {
+    Click(deal());
+    QSize before;
+    // 100 %, then the largest step the screen offers.
+    for (const bool largest : {false, true}) {
+        for (int i = 0; largest && i < 6; ++i) uitest::Trigger(*window, QStringLiteral("zoomin"));
+        const int step = ui::layout::ZoomPercent();
+        ASSERT_EQ(step > 100, largest);
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ShiftModifier);
+        ui::CoachWindow* coachWindow = window->coach().coachWindow();
+        ASSERT_NE(coachWindow, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(coachWindow->holdsTable()->rowCount() > 1, 20000);
+        QTest::qWait(500);  // placed, and framed where there is a frame
+        const QString status = Find<QLabel>(*coachWindow, QStringLiteral("coach_status"))->text();
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^(Keep .+ and draw (one|two|three|four|five)|Throw "
+                                              "all five and draw five new cards): on average .+ "
+                                              "more than .+\\.$"))
+                .match(status)
+                .hasMatch())
+            << status.toStdString();
+        EXPECT_TRUE(Find<QLabel>(*coachWindow, QStringLiteral("coach_total"))
+                        ->text()
+                        .startsWith(QStringLiteral("Expected final total: \u2248")));
+        EXPECT_EQ(coachWindow->holdsTable()->item(0, 1)->text(), QStringLiteral("\u22480.0"));
+        EXPECT_TRUE(
+            coachWindow->holdsTable()->item(1, 1)->text().startsWith(QStringLiteral("\u2248-")));
+        for (QTableWidget* t : {coachWindow->holdsTable(), coachWindow->boxesTable()}) {
+            const QFontMetrics metrics(t->horizontalHeader()->font());
+            for (int c = 0; c < t->columnCount(); ++c)
+                EXPECT_GE(t->horizontalHeader()->sectionSize(c),
+                          metrics.horizontalAdvance(t->horizontalHeaderItem(c)->text()))
+                    << step << " % column " << c;
+        }
+        const QRect area = coachWindow->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(coachWindow->frameGeometry()))
+            << step << " %: " << coachWindow->frameGeometry().width() << "x"
+            << coachWindow->frameGeometry().height() << " on " << area.width() << "x"
+            << area.height();
+        if (step == 100) {
+            before = coachWindow->size();
+        } else {
+            EXPECT_GT(coachWindow->width(), before.width());
+            EXPECT_GE(coachWindow->height(), std::min(before.height(), area.height() - 40));
+        }
+        coachWindow->close();
+        // Back to the table, as a click on it would.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    uitest::Trigger(*window, QStringLiteral("zoomreset"));
+}
+
 // Moving the window with a settings file that cannot be written: one message
 // for the move, naming the file, not one per key.
 TEST_F(CoachWindowTest, AMoveThatCannotBeSavedSaysSoOnce) {
@@ -164,7 +234,11 @@ TEST_F(CoachWindowTest, AHandEditedPositionThatIsNoNumberIsDropped) {
         uitest::Trigger(*window, "coachwindow");
         EXPECT_EQ(coachWindow->pos(), first) << '"' << text << '"';
         coachWindow->close();
+        // Back to the table, as a click on it would.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+    uitest::Trigger(*window, QStringLiteral("zoomreset"));
 }
 
 // With a hand-edited limit above 9 the deck runs out first: where the game
