@@ -170,6 +170,7 @@ void Game::OnDealClick() {
 }
 
 void Game::DealHand() {
+    HoldRecord();
     RecordStartIfNeeded();
     undo_.reset();
     hand_.StartDeal();
@@ -179,11 +180,13 @@ void Game::DealHand() {
     hand_.Sort();
     dealPhase_ = 3;
     RecordDeal();
+    WriteHeld();
 }
 
 void Game::DrawCards() {
     if (!DrawsLeft()) return;
     if (dealPhase_ == 3) {
+        HoldRecord();
         RecordStartIfNeeded();  // values changed since the deal come first
         records::Event drawn{.kind = records::EventKind::kDraw,
                              .hand = sheet_.filledCount() + 1,
@@ -198,6 +201,7 @@ void Game::DrawCards() {
         }
         hand_.Sort();
         Record(drawn);
+        WriteHeld();
     }
     hand_.HoldAll();
 }
@@ -337,6 +341,7 @@ void Game::OnBoxClick(int box) {
     PlaySound(trial > 0 ? "yes.wav" : "no.wav");
     const bool over = sheet_.filledCount() == kRowsPerColumn * columnCount_;
     // Values changed in the dialog since the deal (possible while no box is filled).
+    HoldRecord();
     RecordStartIfNeeded();
     records::Event entry{.kind = records::EventKind::kEntry,
                          .hand = sheet_.filledCount(),
@@ -353,9 +358,11 @@ void Game::OnBoxClick(int box) {
         InsertHighScore();
         // The last entry and the end reach the record together.
         RecordEnd(true, {entry});
+        WriteHeld();
         GameOver();
     } else {
         Record(entry);
+        WriteHeld();
     }
     ResetDeck();
     ShuffleDeck();

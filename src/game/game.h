@@ -161,6 +161,10 @@ class Game {
     void RecordDeal();
     // Closes the game in the record, after `before` in the same write.
     void RecordEnd(bool finished, std::vector<records::Event> before = {});
+    // The events of one click reach the record in one write: a kill never
+    // leaves half a click (a deal's start without its cards) in the file.
+    void HoldRecord() { held_.emplace(); }
+    void WriteHeld();
     void Assist(records::EventKind kind, int box = 0);
     int Ask(const std::string& text, int style);
     void ResumeFromRecord();
@@ -205,6 +209,7 @@ class Game {
     bool restoring_ = false;
     int replayFailedAt_ = 0;  // replaying the record: silent, no questions, nothing written
     std::vector<int32_t> recordedValues_;
+    std::optional<std::vector<records::Event>> held_;  // the click's events, while held
     std::vector<records::Question> asked_;  // the questions of the entry being made
     // Everything an undo puts back: the state just before the last entry.
     struct UndoPoint {

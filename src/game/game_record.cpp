@@ -80,7 +80,19 @@ void Game::BeginGame() {
 }
 
 void Game::Record(const records::Event& event) {
-    if (!restoring_) record_.Append(event, ports_);
+    if (restoring_) return;
+    if (held_) {
+        held_->push_back(event);
+    } else {
+        record_.Append(event, ports_);
+    }
+}
+
+void Game::WriteHeld() {
+    if (!held_) return;
+    const std::vector<records::Event> events = std::move(*held_);
+    held_.reset();
+    if (!events.empty()) record_.AppendAll(events, ports_);
 }
 
 void Game::RecordStartIfNeeded() {
@@ -130,8 +142,13 @@ void Game::RecordEnd(bool finished, std::vector<records::Event> before) {
         }
     }
     before.push_back(e);
-    if (!restoring_) record_.AppendAll(before, ports_);
     started_ = false;
+    if (restoring_) return;
+    if (held_) {
+        held_->insert(held_->end(), before.begin(), before.end());
+    } else {
+        record_.AppendAll(before, ports_);
+    }
 }
 
 void Game::Assist(records::EventKind kind, int box) {

@@ -34,6 +34,24 @@ std::string Shown(const game::Game& g) {
     return d;
 }
 
+// The memory record that also keeps what each write to it held.
+class WritesRecord : public records::MemoryRecord {
+  public:
+    void Append(const records::Event& e, platform::MessageBoxPort& messages) override {
+        writes.push_back({e.kind});
+        MemoryRecord::Append(e, messages);
+    }
+    void AppendAll(const std::vector<records::Event>& events,
+                   platform::MessageBoxPort& messages) override {
+        writes.emplace_back();
+        for (const auto& e : events) {
+            writes.back().push_back(e.kind);
+            MemoryRecord::Append(e, messages);
+        }
+    }
+    std::vector<std::vector<EventKind>> writes;
+};
+
 class RecordedGameTest : public GameTest {
   protected:
     // A game over the record, dealt by game number (or by `random` when stacked).
@@ -67,7 +85,7 @@ class RecordedGameTest : public GameTest {
         return k;
     }
 
-    records::MemoryRecord record;
+    WritesRecord record;
 };
 
 // ---- numbered deals -------------------------------------------------------------
@@ -403,6 +421,32 @@ TEST_F(RecordedGameTest, ValuesChangedAfterTheDealAreRecordedBeforeTheyCount) {
     StartRecorded();
     EXPECT_EQ(Shown(*g), before);
     EXPECT_EQ(g->valueTable()[settings::kDraws], 1);
+}
+
+// A kill between two writes of one click would leave half of it in the file.
+TEST_F(RecordedGameTest, EachClickReachesTheRecordInOneWrite) {
+    StartRecorded();
+    auto changeDraws = [&](const char* draws) {
+        settings::ValuesDialogModel values = g->ValuesDialog(ports);
+        values.OnValuesDialogPaint();
+        values.SetBoxText(settings::kDraws, draws);
+        values.OnValuesOkClick();
+    };
+    g->OnHintUsed();  // before the game's start is in the record
+    record.writes.clear();
+    g->OnDealClick();
+    using W = std::vector<std::vector<EventKind>>;
+    EXPECT_EQ(record.writes, (W{{EventKind::kStart, EventKind::kHint, EventKind::kDeal}}));
+    changeDraws("2");
+    g->OnCardClick(1);
+    record.writes.clear();
+    g->OnDealClick();
+    EXPECT_EQ(record.writes, (W{{EventKind::kValues, EventKind::kDraw}}));
+    changeDraws("1");
+    record.writes.clear();
+    g->OnBoxClick(13);
+    Paint();
+    EXPECT_EQ(record.writes, (W{{EventKind::kValues, EventKind::kEntry}}));
 }
 
 TEST_F(RecordedGameTest, ARecordThatCannotBeFollowedGivesAFreshSheet) {

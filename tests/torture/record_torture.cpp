@@ -123,10 +123,15 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
+// A file that is there but cannot be read would pass for an empty record
+// and hide a fault: every such read is counted as one.
+int unreadProgress = 0;
+
 Progress ProgressOf(const std::string& path) {
     sqlite3* db = nullptr;
     Progress p;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    bool read = !fs::exists(path);
+    if (!read && sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
         const char* sql =
             "SELECT (SELECT count(*) FROM events), (SELECT coalesce(group_concat(id || ':' || "
@@ -136,14 +141,30 @@ Progress ProgressOf(const std::string& path) {
             p.events = sqlite3_column_int64(st, 0);
             const auto* t = sqlite3_column_text(st, 1);
             p.turns = t ? reinterpret_cast<const char*>(t) : "";
+            read = true;
         }
         sqlite3_finalize(st);
+    }
+    // A child killed while it made the file leaves it without tables: empty.
+    if (!read && db) {
+        sqlite3_stmt* st = nullptr;
+        read = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema", -1, &st, nullptr) ==
+                   SQLITE_OK &&
+               sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 0;
+        sqlite3_finalize(st);
+    }
+    if (!read) {
+        ++unreadProgress;
+        std::printf("%s could not be read: %s\n", path.c_str(), db ? sqlite3_errmsg(db) : "");
     }
     sqlite3_close(db);
     return p;
 }
 
 bool IntegrityOk(const std::string& path) {
+    // A child killed before it made the file (a slow start on a busy machine)
+    // left nothing that could be damaged.
+    if (!fs::exists(path)) return true;
     sqlite3* db = nullptr;
     bool ok = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
@@ -213,7 +234,7 @@ int Kills(const std::string& dir, int kills, uint64_t seed) {
     const std::string path = dir + "/games.sqlite";
     const std::string before = dir + "/before.sqlite";
     std::mt19937_64 timing(seed);
-    int differences = 0, damaged = 0, lostMoreThanOne = 0, complaints = 0, exactHits = 0;
+    int differences = 0, damaged = 0, partial = 0, complaints = 0;
     int midGame = 0;
     long maxEvents = 0;
     for (int k = 0; k < kills; ++k) {
@@ -271,14 +292,19 @@ int Kills(const std::string& dir, int kills, uint64_t seed) {
                 last = Digest(*ref.game);
                 exact = count == recorded;
             }
-            // A click that reached the file only in part (a deal's start without
-            // its cards) is the one click that may be lost.
-            if (!exact && count.events + 1 < recorded.events) ++lostMoreThanOne;
+            // Each click is one write: the file holds the state after some
+            // click of the replay, or the killed click reached it in part.
+            if (!exact) {
+                ++partial;
+                std::printf(
+                    "kill %d: the file holds %ld events, turns %s; the replay got no "
+                    "further than %ld events, turns %s\n",
+                    k, recorded.events, recorded.turns.c_str(), count.events, count.turns.c_str());
+            }
             expected = last;
             lastProgress = count;
             complaints += ref.ports.complaints;
         }
-        if (exact) ++exactHits;
         if (resumed != "fresh") ++midGame;
         if (resumed != expected) {
             ++differences;
@@ -305,10 +331,13 @@ int Kills(const std::string& dir, int kills, uint64_t seed) {
     }
     std::printf(
         "kills: %d, differences: %d, damaged files: %d, record complaints: %d "
-        "(resumed mid-game: %d; events in the file at the end: %ld; kills where the click "
-        "being written was lost: %d)\n",
-        kills, differences, damaged, complaints, midGame, maxEvents, kills - exactHits);
-    return differences == 0 && damaged == 0 && complaints == 0 && lostMoreThanOne == 0 ? 0 : 1;
+        "(resumed mid-game: %d; events in the file at the end: %ld; kills that left part of a "
+        "click in the file: %d)\n",
+        kills, differences, damaged, complaints, midGame, maxEvents, partial);
+    return differences == 0 && damaged == 0 && complaints == 0 && partial == 0 &&
+                   unreadProgress == 0
+               ? 0
+               : 1;
 }
 
 int Copies(const std::string& dir, int rounds) {
