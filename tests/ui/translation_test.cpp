@@ -210,19 +210,27 @@ class StillClockWindow : public ui::MainWindow {
     std::string CurrentTime() override { return "18:30:00"; }
 };
 
+// The game as the program runs it: real message boxes (the question port of
+// the program itself), a record of games and the history windows over it.
+struct RecordedTable {
+    explicit RecordedTable(const uitest::Config& config) : folder(config) {
+        window.attachHistory(history);
+    }
+    uitest::GameFolder folder;
+    uitest::SeededRandom random;
+    records::MemoryRecord record;
+    ui::RecordHistory history{record, std::string()};
+    ui::MainWindow window{folder.settings(), folder.highScores, uitest::Images(), nullptr,
+                          &random,           nullptr,           &record};
+};
+
 // Plays a session the way a player would: every window of the game opens, every
 // question is asked, and `look` sees each one while it is on screen (the
 // modal ones from inside their own event loop).
 void PlaySession(const std::function<void(QWidget*, const QString&)>& look) {
-    uitest::GameFolder folder(uitest::Config{{"dealspeed", " 5"}});
-    uitest::SeededRandom random;
+    RecordedTable table(uitest::Config{{"dealspeed", " 5"}});
+    ui::MainWindow& window = table.window;
     uitest::ModalDialogs dialogs;
-    // Real message boxes: the question port of the program itself.
-    records::MemoryRecord record;
-    ui::RecordHistory history(record, std::string());
-    ui::MainWindow window(folder.settings(), folder.highScores, uitest::Images(), nullptr, &random,
-                          nullptr, &record);
-    window.attachHistory(history);
     // A name asked for at the start is left unanswered, so the window is seen
     // with nobody named first; New Game asks again.
     bool named = false;
@@ -287,14 +295,9 @@ void PlaySession(const std::function<void(QWidget*, const QString&)>& look) {
 // A whole one-column game to its end: the questions of its last hands, the
 // top ten, the review offered and the review itself.
 void PlayToTheEnd(const std::function<void(QWidget*, const QString&)>& look) {
-    uitest::GameFolder folder(uitest::Config{{"name", "42"}, {"dealspeed", " 5"}});
-    uitest::SeededRandom random;
+    RecordedTable table(uitest::Config{{"name", "42"}, {"dealspeed", " 5"}});
+    ui::MainWindow& window = table.window;
     uitest::ModalDialogs dialogs;
-    records::MemoryRecord record;
-    ui::RecordHistory history(record, std::string());
-    ui::MainWindow window(folder.settings(), folder.highScores, uitest::Images(), nullptr, &random,
-                          nullptr, &record);
-    window.attachHistory(history);
     dialogs.setHook([&](QDialog& dialog) {
         look(&dialog,
              dialog.objectName().isEmpty() ? QStringLiteral("message box") : dialog.objectName());
