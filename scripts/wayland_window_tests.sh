@@ -36,6 +36,13 @@ done
 # Keys need the active window; the Coach window's place is the compositor's.
 seatless="PlayAidsTest.*:Moves/CursorMove.*:Tables/HighScoreHighlight.Keyboard*"
 seatless+=":ZoomTest.TheKeys*:CoachWindowTest.AHandEdited*:CoachWindowTest.CoachWindowLists*"
+seatless+=":Detours/KeysAfterDetour.*:KeysAfterMenusTest.*:RecordWindowTest.CtrlZ*"
+seatless+=":CoachWindowTest.HintBefore*:CoachWindowTest.CoachWindowSpeaks*"
+# A menu opened with the mouse pops up only for a seat that clicked.
+seatless+=":HistoryWindowTest.*"
+# These zoom to the offscreen platform's second, larger screen, which only
+# the offscreen platform has.
+seatless+=":ZoomTest.*:Steps/HintAcrossZoom.*"
 # Qt 6.4's text input dereferences the missing seat at a key in a line edit;
 # no input method then.
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-tests \
