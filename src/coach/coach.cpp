@@ -204,26 +204,37 @@ std::shared_ptr<const ScoreTable> Coach::ScoresFor(const settings::ValueTable& v
     return scores;
 }
 
+namespace {
+
+// Each row's value over one turn played for it alone; false when `cancel`
+// was raised on the way.
+bool LoneRowValues(const ScoreTable& scores, int draws, const std::atomic<bool>* cancel,
+                   std::array<double, 14>& oneTurn) {
+    FinalValues finals;
+    HandOnlyModel model;
+    for (int row = 1; row <= 13; ++row) {
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            finals.plain[m.index] = scores.Plain(row, m.index);
+            if (m.distinct) finals.flush[m.rankSet] = scores.Flush(row, m.rankSet);
+        }
+        if (!model.Build(finals, std::clamp(draws, 0, kMaxModelDraws), cancel)) return false;
+        oneTurn[row] = model.TurnValue();
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::ValueTable& values,
                                                             const std::atomic<bool>* cancel) const {
     {
         std::lock_guard lock(mutex_);
         if (rowValues_ && rowValues_->values == values) return rowValues_;
     }
-    auto scores = ScoresFor(values, 1);
     auto rows = std::make_shared<RowValues>();
     rows->values = values;
-    const int draws = std::clamp(values[settings::kDraws], 0, kMaxModelDraws);
-    FinalValues finals;
-    HandOnlyModel model;
-    for (int row = 1; row <= 13; ++row) {
-        for (const FiveMultiset& m : MultisetTables::Get().five) {
-            finals.plain[m.index] = scores->Plain(row, m.index);
-            if (m.distinct) finals.flush[m.rankSet] = scores->Flush(row, m.rankSet);
-        }
-        if (!model.Build(finals, draws, cancel)) return nullptr;
-        rows->oneTurn[row] = model.TurnValue();
-    }
+    if (!LoneRowValues(*ScoresFor(values, 1), values[settings::kDraws], cancel, rows->oneTurn))
+        return nullptr;
     std::lock_guard lock(mutex_);
     rowValues_ = rows;
     return rows;
@@ -232,20 +243,10 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
 std::shared_ptr<const Coach::RowValues> Coach::TableRowValues() const {
     if (policy_ != Policy::kWholeGame || !table_) return nullptr;
     std::call_once(tableRowsOnce_, [&] {
-        const auto scores = std::make_shared<const ScoreTable>(table_->values(), 1);
         auto rows = std::make_shared<RowValues>();
         rows->values = table_->values();
-        const int draws = std::clamp(rows->values[settings::kDraws], 0, kMaxModelDraws);
-        FinalValues finals;
-        HandOnlyModel model;
-        for (int row = 1; row <= 13; ++row) {
-            for (const FiveMultiset& m : MultisetTables::Get().five) {
-                finals.plain[m.index] = scores->Plain(row, m.index);
-                if (m.distinct) finals.flush[m.rankSet] = scores->Flush(row, m.rankSet);
-            }
-            model.Build(finals, draws, nullptr);
-            rows->oneTurn[row] = model.TurnValue();
-        }
+        LoneRowValues(ScoreTable(rows->values, 1), rows->values[settings::kDraws], nullptr,
+                      rows->oneTurn);
         tableRows_ = rows;
     });
     return tableRows_;
