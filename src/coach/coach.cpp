@@ -160,6 +160,25 @@ int OpenSetOf(const Sheet& sheet, int column) {
     return set;
 }
 
+// The estimate of one column's future: each open row worth its lone-turn
+// value, and the bonus with its chance from how far the open upper rows
+// would take the subtotal on average, on a logistic curve.
+double LoneRowEstimate(const std::array<double, 14>& oneTurn, const settings::ValueTable& values,
+                       int openSet, int32_t subtotal, int c) {
+    double future = 0, expected = 0;
+    for (int r = 1; r <= 13; ++r) {
+        if (!(openSet >> (r - 1) & 1)) continue;
+        future += oneTurn[r] * c;
+        if (r <= 5) expected += oneTurn[r] * c;
+    }
+    const double need = double(values[settings::kBonReq]) * c - subtotal;
+    if (need > 0 && expected > 0) {
+        const double spread = 0.5 * expected + 1;
+        future += values[settings::kBonVal] * c / (1 + std::exp((need - expected) / spread));
+    }
+    return future;
+}
+
 }  // namespace
 
 double Coach::TableFuture(const Sheet& sheet, int openBoxes) const {
@@ -185,29 +204,52 @@ std::shared_ptr<const ScoreTable> Coach::ScoresFor(const settings::ValueTable& v
     return scores;
 }
 
+namespace {
+
+// Each row's value over one turn played for it alone; false when `cancel`
+// was raised on the way.
+bool LoneRowValues(const ScoreTable& scores, int draws, const std::atomic<bool>* cancel,
+                   std::array<double, 14>& oneTurn) {
+    FinalValues finals;
+    HandOnlyModel model;
+    for (int row = 1; row <= 13; ++row) {
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            finals.plain[m.index] = scores.Plain(row, m.index);
+            if (m.distinct) finals.flush[m.rankSet] = scores.Flush(row, m.rankSet);
+        }
+        if (!model.Build(finals, std::clamp(draws, 0, kMaxModelDraws), cancel)) return false;
+        oneTurn[row] = model.TurnValue();
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::ValueTable& values,
                                                             const std::atomic<bool>* cancel) const {
     {
         std::lock_guard lock(mutex_);
         if (rowValues_ && rowValues_->values == values) return rowValues_;
     }
-    auto scores = ScoresFor(values, 1);
     auto rows = std::make_shared<RowValues>();
     rows->values = values;
-    const int draws = std::clamp(values[settings::kDraws], 0, kMaxModelDraws);
-    FinalValues finals;
-    HandOnlyModel model;
-    for (int row = 1; row <= 13; ++row) {
-        for (const FiveMultiset& m : MultisetTables::Get().five) {
-            finals.plain[m.index] = scores->Plain(row, m.index);
-            if (m.distinct) finals.flush[m.rankSet] = scores->Flush(row, m.rankSet);
-        }
-        if (!model.Build(finals, draws, cancel)) return nullptr;
-        rows->oneTurn[row] = model.TurnValue();
-    }
+    if (!LoneRowValues(*ScoresFor(values, 1), values[settings::kDraws], cancel, rows->oneTurn))
+        return nullptr;
     std::lock_guard lock(mutex_);
     rowValues_ = rows;
     return rows;
+}
+
+std::shared_ptr<const Coach::RowValues> Coach::TableRowValues() const {
+    if (policy_ != Policy::kWholeGame || !table_) return nullptr;
+    std::call_once(tableRowsOnce_, [&] {
+        auto rows = std::make_shared<RowValues>();
+        rows->values = table_->values();
+        LoneRowValues(ScoreTable(rows->values, 1), rows->values[settings::kDraws], nullptr,
+                      rows->oneTurn);
+        tableRows_ = rows;
+    });
+    return tableRows_;
 }
 
 double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
@@ -219,21 +261,43 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     const int openBoxes = static_cast<int>(open.size());
     if (UsesTable(sheet)) return TableFuture(sheet, openBoxes);
     const auto rows = RowValuesFor(sheet.values, nullptr);
-    double future = 0;
-    for (int b : open) future += rows->oneTurn[RowOf(b)] * ColumnOf(b);
-    // The bonus: its chance from how far the open upper rows would take the
-    // subtotal on average, on a logistic curve.
+    const auto base = TableRowValues();
+    // Each row's lone-turn value misses what the rows' competition brings:
+    // every turn takes the best of all open boxes. The solved table knows
+    // how far its own future lies above this estimate for each open set, so
+    // that share is carried over by the same open set and bonus progress,
+    // and the table's premium in proportion.
+    double future = 0, lone = 0, baseLone = 0;
     for (int c = 1; c <= std::clamp(sheet.columnCount, 1, 3); ++c) {
-        const double need = double(sheet.values[settings::kBonReq]) * c - sheet.UpperSubtotal(c);
-        if (need <= 0) continue;
-        double expected = 0;
-        for (int r = 1; r <= 5; ++r)
-            if (!sheet.filled[13 * (c - 1) + r]) expected += rows->oneTurn[r] * c;
-        if (expected <= 0) continue;
-        const double spread = 0.5 * expected + 1;
-        const double chance = 1 / (1 + std::exp((need - expected) / spread));
-        future += chance * sheet.values[settings::kBonVal] * c;
+        const int set = OpenSetOf(sheet, c);
+        if (!set) continue;
+        const double estimate =
+            LoneRowEstimate(rows->oneTurn, sheet.values, set, sheet.UpperSubtotal(c), c);
+        double share = 1;
+        if (base) {
+            const settings::ValueTable& tv = table_->values();
+            // The subtotal as far along the way to the bonus under the table's values.
+            const int64_t need = int64_t{sheet.values[settings::kBonReq]} * c;
+            int32_t subtotal = tv[settings::kBonReq];
+            if (need > 0 && sheet.UpperSubtotal(c) < need)
+                subtotal = static_cast<int32_t>(std::max<int64_t>(0, sheet.UpperSubtotal(c)) *
+                                                tv[settings::kBonReq] / need);
+            int level = table_->LevelOf(subtotal);
+            while (level > 0 && table_->IndexOf(set, level) < 0) --level;
+            const double baseEstimate =
+                LoneRowEstimate(base->oneTurn, tv, set, level * table_->Step(), 1);
+            const int i = table_->IndexOf(set, level);
+            if (i >= 0 && baseEstimate > 0)
+                share = std::max(1.0, table_->Value(set, level * table_->Step()) / baseEstimate);
+            for (int r = 1; r <= 13; ++r)
+                if (set >> (r - 1) & 1) baseLone += c * base->oneTurn[r];
+        }
+        future += share * estimate;
+        for (int r = 1; r <= 13; ++r)
+            if (set >> (r - 1) & 1) lone += c * rows->oneTurn[r];
     }
+    if (base && baseLone > 0)
+        future += CalibrationPremium(sheet.columnCount, openBoxes) * lone / baseLone;
     // Values at least as good as the table's cannot be worth less than it.
     if (policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(sheet.values, table_->values()))
         future = std::max(future, TableFuture(sheet, openBoxes));

@@ -105,6 +105,9 @@ class Coach {
                                                   const std::atomic<bool>* cancel) const;
     std::shared_ptr<const ScoreTable> ScoresFor(const settings::ValueTable& values,
                                                 int columnCount) const;
+    // The lone-row values under the table's own values, for carrying its
+    // figures over to other values.
+    std::shared_ptr<const RowValues> TableRowValues() const;
     bool UsesTable(const Sheet& sheet) const;
     double TableFuture(const Sheet& sheet, int openBoxes) const;
 
@@ -114,6 +117,8 @@ class Coach {
     mutable std::shared_ptr<const Model> lastModel_;
     mutable std::shared_ptr<const RowValues> rowValues_;
     mutable std::shared_ptr<const ScoreTable> scores_;
+    mutable std::once_flag tableRowsOnce_;
+    mutable std::shared_ptr<const RowValues> tableRows_;
 };
 
 // Whether a card set fits the hand: five different card numbers 1..52.

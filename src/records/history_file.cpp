@@ -54,18 +54,6 @@ std::string Text(sqlite3_stmt* s, int column) {
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-// "YYYY-MM-DDTHH:MM:SS.mmmZ", as the record's events give their times.
-std::string IsoFromMs(int64_t ms) {
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
-                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
-                  static_cast<int>(ms % 1000));
-    return text;
-}
-
 std::vector<int32_t> Numbers(const std::string& text) {
     std::vector<int32_t> out;
     const char* p = text.c_str();
@@ -117,7 +105,7 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
     while (sqlite3_step(g.get()) == SQLITE_ROW) {
         GameSummary s;
         s.id = sqlite3_column_int64(g.get(), 0);
-        s.started = IsoFromMs(sqlite3_column_int64(g.get(), 1));
+        s.started = IsoTime(sqlite3_column_int64(g.get(), 1));
         s.player = Text(g.get(), 2);
         s.columns = sqlite3_column_int(g.get(), 3);
         s.gameNumber = static_cast<uint32_t>(sqlite3_column_int64(g.get(), 4));
@@ -128,7 +116,7 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
                                          : GameState::kOpen;
         s.assisted = sqlite3_column_int(g.get(), 7) != 0;
         if (sqlite3_column_type(g.get(), 8) != SQLITE_NULL)
-            s.ended = IsoFromMs(sqlite3_column_int64(g.get(), 8));
+            s.ended = IsoTime(sqlite3_column_int64(g.get(), 8));
         s.total = sqlite3_column_int(g.get(), 9);
         const std::vector<int32_t> bonus = Numbers(Text(g.get(), 10));
         for (size_t c = 0; c < bonus.size() && c < s.bonus.size(); ++c) s.bonus[c] = bonus[c];

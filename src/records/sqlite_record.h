@@ -40,6 +40,10 @@ class SqliteRecord : public Record {
     std::unique_ptr<Impl> impl_;
 };
 
+// A time in milliseconds since the epoch as the record keeps it,
+// "YYYY-MM-DDTHH:MM:SS.mmmZ" (UTC).
+std::string IsoTime(int64_t ms);
+
 // The schema version this program writes (PRAGMA user_version).
 inline constexpr int kSchemaVersion = 1;
 

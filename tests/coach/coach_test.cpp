@@ -135,6 +135,21 @@ TEST(CoachTest, BetterValuesNeverLowerTheExpectedTotalAtTheStart) {
     }
 }
 
+// Values a point off the table's are estimated, and the estimate must keep
+// what the rows' competition brings (each turn takes the best open box):
+// summing lone-row values alone shows about half the table's figure.
+TEST(CoachTest, ValuesAPointOffTheTablesStartNearItsFigure) {
+    const auto coach = ShippedCoach();
+    settings::ValueTable off = settings::DefaultValueTable();
+    off[settings::kFullHouse] -= 1;
+    for (int columns : {1, 3}) {
+        const double table = AtTheStart(*coach, settings::DefaultValueTable(), columns);
+        const double estimate = AtTheStart(*coach, off, columns);
+        EXPECT_LE(estimate, table) << columns << " columns";
+        EXPECT_GE(estimate, 0.97 * table) << columns << " columns";
+    }
+}
+
 // Only a future that is empty is exact: the table models the play, and the
 // coach's own play beats the model.
 TEST(CoachTest, HoldsAreExactOnlyWhenNoBoxIsLeftAfterThisOne) {
