@@ -8,6 +8,7 @@
 
 #include "highscores/highscores.h"
 #include "platform/ini.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -66,12 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
 
     // A high-score entry: quotes become apostrophes, line breaks blanks, and a
-    // name beyond 255 bytes keeps its start. The neighbours keep theirs.
+    // name beyond 255 bytes keeps its start, cut at a character. The neighbours
+    // keep theirs.
     highscores::HighScoreTable table = highscores::ParseHighScoreFile("");
     table[5] = {" 120", name, "20/12/26", "06:00:00"};
     const highscores::HighScoreTable read =
         highscores::ParseHighScoreFile(highscores::FormatHighScoreFile(table));
-    if (read[5].name != Replaced(name, true).substr(0, 255)) std::abort();
+    if (read[5].name != platform::CutAtCharacter(Replaced(name, true), 255)) std::abort();
     if (read[5].score != " 120" || read[5].date != "20/12/26" || read[5].time != "06:00:00")
         std::abort();
     for (int r = 1; r <= 10; ++r)
