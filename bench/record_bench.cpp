@@ -20,20 +20,11 @@
 #include "settings/memory_settings.h"
 #include "settings/settings.h"
 #include "support/null_ports.h"
+#include "support/seeded_random.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Seeded : public game::RandomSource {
-  public:
-    explicit Seeded(uint64_t seed) : e_(seed) {}
-    void Reseed() override {}
-    double Next() override { return static_cast<double>(e_() >> 11) * 0x1.0p-53; }
-
-  private:
-    std::mt19937_64 e_;
-};
 
 // A fresh folder for the record, removed afterwards.
 struct Folder {
@@ -75,7 +66,7 @@ void PlayGame(game::Game& g, std::mt19937_64& choices, int columns) {
 // The events of a few real games, in the order they were written.
 std::vector<records::Event> SampleEvents() {
     testsupport::NullPorts ports;
-    Seeded random(7);
+    testsupport::SeededRandom random(7);
     settings::MemorySettings settings;
     settings::WriteAllDefaults(settings, ports);
     highscores::MemoryHighScores highScores;
@@ -158,7 +149,7 @@ void BM_ThousandGames(benchmark::State& state) {
         Folder folder;
         {
             testsupport::NullPorts ports;
-            Seeded random(3);
+            testsupport::SeededRandom random(3);
             settings::MemorySettings settings;
             settings::WriteAllDefaults(settings, ports);
             highscores::MemoryHighScores highScores;

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "coach/hand_classes.h"
+#include "shipped_coach.h"
 
 namespace coach {
 namespace {
@@ -89,16 +88,6 @@ TEST(CoachTest, NoHandGivesNoAdvice) {
 
 namespace coach {
 namespace {
-
-std::unique_ptr<Coach> ShippedCoach() {
-    std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    std::string error;
-    auto coach = Coach::FromTableBytes(bytes, &error);
-    EXPECT_TRUE(coach->table()) << error;
-    return coach;
-}
 
 double AtTheStart(const Coach& coach, const settings::ValueTable& values, int columns) {
     Sheet sheet;

@@ -3,27 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "coach/recorded_game.h"
 #include "game/box_score.h"
 #include "game/numbered_deal.h"
 #include "game/sorted_hand.h"
+#include "shipped_coach.h"
 
 namespace coach {
 namespace {
-
-std::unique_ptr<Coach> TableCoach() {
-    std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    std::string error;
-    auto coach = Coach::FromTableBytes(bytes, &error);
-    EXPECT_NE(coach->table(), nullptr) << error;
-    return coach;
-}
 
 std::vector<ReviewDeck> Decks(int count, uint64_t seed) {
     std::mt19937_64 random(seed);
@@ -86,8 +75,8 @@ ReviewGame CoachPlayed(const Coach& coach, int columns, uint64_t seed, Mistake m
 }
 
 TEST(ReviewTest, TheCoachsOwnGameLosesNothingAnywhere) {
-    const auto coach = TableCoach();
-    const auto second = TableCoach();
+    const auto coach = ShippedCoach();
+    const auto second = ShippedCoach();
     for (int columns : {1, 2}) {
         SCOPED_TRACE(columns);
         const ReviewGame g = CoachPlayed(*coach, columns, 7 + columns);
@@ -115,7 +104,7 @@ TEST(ReviewTest, TheCoachsOwnGameLosesNothingAnywhere) {
 }
 
 TEST(ReviewTest, OneMistakeShowsAtThatDecisionOnly) {
-    const auto coach = TableCoach();
+    const auto coach = ShippedCoach();
     struct Case {
         Mistake mistake;
         DecisionKind kind;
@@ -150,7 +139,7 @@ TEST(ReviewTest, OneMistakeShowsAtThatDecisionOnly) {
 }
 
 TEST(ReviewTest, StoppingWithDrawsLeftIsADecisionOfItsOwn) {
-    const auto coach = TableCoach();
+    const auto coach = ShippedCoach();
     ReviewGame g = CoachPlayed(*coach, 1, 3);
     // Turn 1 entered straight from the deal, in the coach's box for that hand.
     g.turns.resize(1);
@@ -170,7 +159,7 @@ TEST(ReviewTest, StoppingWithDrawsLeftIsADecisionOfItsOwn) {
 }
 
 TEST(ReviewTest, ARecordThatDoesNotFitEndsThePlayersPartThere) {
-    const auto coach = TableCoach();
+    const auto coach = ShippedCoach();
     ReviewGame g = CoachPlayed(*coach, 1, 5);
     g.turns[2].keeps = {0, 0, 0, 0};  // a fourth draw the game never gives
     g.turns[3].box = g.turns[1].box;  // never reached
@@ -183,7 +172,7 @@ TEST(ReviewTest, ARecordThatDoesNotFitEndsThePlayersPartThere) {
 }
 
 TEST(ReviewTest, CancelStopsTheReview) {
-    const auto coach = TableCoach();
+    const auto coach = ShippedCoach();
     const ReviewGame g = CoachPlayed(*coach, 1, 2);
     std::atomic<bool> cancel{false};
     int calls = 0;

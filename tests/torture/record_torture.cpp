@@ -40,20 +40,13 @@
 #include "records/sqlite_record.h"
 #include "settings/memory_settings.h"
 #include "settings/settings.h"
+#include "support/seeded_random.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SeededRandom : public game::RandomSource {
-  public:
-    explicit SeededRandom(uint64_t seed) : engine_(seed) {}
-    void Reseed() override {}
-    double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
-  private:
-    std::mt19937_64 engine_;
-};
+using testsupport::SeededRandom;
 
 // Answers every question from the script's generator; counts the record's
 // complaints, which must never come.
