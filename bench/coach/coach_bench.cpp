@@ -219,8 +219,11 @@ double ThreadCpuSeconds() {
 
 // With `fit`, prints the premium table that would make the expected totals
 // match what the games really scored, turn by turn.
+// With `totals`, appends each game's total there, one line a game, for
+// comparing two builds' play game by game.
 void Simulate(const std::string& name, const NamedValues& values, int columns,
-              const PlayerMaker& make, int games, int threads, bool fit = false) {
+              const PlayerMaker& make, int games, int threads, bool fit = false,
+              std::FILE* totals = nullptr) {
     std::vector<GameResult> results(games);
     std::atomic<int> next{0};
     int finished = 0;
@@ -261,6 +264,12 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
     for (const GameResult& r : results)
         sum += r.total, squares += double(r.total) * r.total, bonuses += r.bonuses,
             shown += r.firstShown;
+    if (totals) {
+        for (int g = 0; g < games; ++g)
+            std::fprintf(totals, "%s %s %d %d\n", name.c_str(), values.name, columns,
+                         results[g].total);
+        std::fflush(totals);
+    }
     const double mean = sum / games;
     const double sd = std::sqrt(std::max(0.0, squares / games - mean * mean));
     std::printf("%s: %.1f over %d games (sd %.1f, +/- %.1f, bonus in %.1f%%)\n", label.c_str(),
@@ -380,6 +389,8 @@ constexpr const char* kHelp =
     "  --fit          measure the coach's premium over its model for the default\n"
     "                 values (the table in src/coach/calibration.cpp), on games\n"
     "                 of their own\n"
+    "  --totals=FILE  write each game's total to FILE (policy, values, columns,\n"
+    "                 total, a line a game), to compare two builds game by game\n"
     "  --no-timings   skip the timing table\n"
     "  --help         this text\n"
     "The environment variables FIVELET_COACH_GAMES, FIVELET_COACH_THREADS and\n"
@@ -411,6 +422,7 @@ int main(int argc, char** argv) {
     std::vector<int> columnCounts = {1};
     bool timings = true;
     bool fit = false;
+    std::FILE* totals = nullptr;
     // Our options out, Google Benchmark's left for it.
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -434,6 +446,12 @@ int main(int argc, char** argv) {
             valueNames = SplitList(*v == "all" ? "default,draws1,draws5,large" : *v);
         } else if (auto v = value("--policy")) {
             policies = SplitList(*v);
+        } else if (auto v = value("--totals")) {
+            totals = std::fopen(v->c_str(), "w");
+            if (!totals) {
+                std::fprintf(stderr, "fivelet_coach_bench: cannot write %s\n", v->c_str());
+                return 2;
+            }
         } else if (arg == "--fit") {
             fit = true;
         } else if (arg == "--no-timings") {
@@ -522,14 +540,16 @@ int main(int argc, char** argv) {
             for (int columns : columnCounts) {
                 for (const std::string& policy : policies) {
                     if (policy == "coach") {
-                        Simulate("coach", values, columns, withTable, games, threads);
+                        Simulate("coach", values, columns, withTable, games, threads, false,
+                                 totals);
                     } else if (policy == "greedy") {
-                        Simulate("greedy", values, columns, greedy, games, threads);
+                        Simulate("greedy", values, columns, greedy, games, threads, false, totals);
                     } else if (policy == "baseline") {
-                        Simulate("per-column baseline", values, columns, baseline, games, threads);
+                        Simulate("per-column baseline", values, columns, baseline, games, threads,
+                                 false, totals);
                     } else if (policy == "estimate") {
                         Simulate("coach without its table", values, columns, estimating, games,
-                                 threads);
+                                 threads, false, totals);
                     } else {
                         std::fprintf(stderr, "fivelet_coach_bench: no policy %s\n", policy.c_str());
                         return 2;

@@ -154,7 +154,7 @@ HandClasses::HandClasses() {
     handOrbit.resize(n);
     handMultiset.resize(n);
     handFlushSet.resize(n);
-    handSubset.resize(n * kProperSubsets);
+    handSubset.assign(size_t(BlockCount()) * kBlockEntries, 0);
     for (size_t c = 0; c < n; ++c) {
         const SuitMasks m = MasksOfKey(handKeys[c]);
         handOrbit[c] = static_cast<uint8_t>(OrbitSize(handKeys[c]));
@@ -165,7 +165,7 @@ HandClasses::HandClasses() {
             SuitMasks sub{};
             for (int i = 0; i < 5; ++i)
                 if (mask >> i & 1) sub[cards[i][0]] |= uint16_t(1u << cards[i][1]);
-            handSubset[c * kProperSubsets + mask] =
+            handSubset[c / kBlock * kBlockEntries + mask * kBlock + c % kBlock] =
                 static_cast<uint16_t>(subsets.Find(CanonicalKey(sub)));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,8 +35,18 @@ class HandClasses {
     std::vector<uint16_t> handMultiset;  // MultisetIndex of the ranks
     std::vector<uint16_t> handFlushSet;  // the rank set when one suit, else 0
     // Per class, per mask 0..30 of the representative's cards (bit i = i-th
-    // card in suit order, then rank order): the class of that subset.
+    // card in suit order, then rank order): the class of that subset. Kept
+    // in blocks of kBlock classes, mask by mask, so that one load gives the
+    // same subset of a whole block (see HandSubset); the last block is
+    // padded with the empty set.
+    static constexpr int kBlock = 8;
+    static constexpr int kBlockEntries = kBlock * kProperSubsets;
     std::vector<uint16_t> handSubset;
+    int BlockCount() const { return (ClassCount() + kBlock - 1) / kBlock; }
+    int HandSubset(int hand, int mask) const {
+        return handSubset[std::size_t(hand / kBlock) * kBlockEntries + mask * kBlock +
+                          hand % kBlock];
+    }
 
     std::vector<uint64_t> subsetKeys;  // sorted
     std::vector<uint8_t> subsetOrbit;

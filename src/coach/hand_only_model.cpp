@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
+#include <cstring>
 
 namespace coach {
 
@@ -50,12 +47,23 @@ const std::array<double, 32>& HoldScale() {
 
 namespace {
 
-// One class of the next level: its best hold from the 31 subset sums and the
-// value of keeping all five.
+// One block of classes side by side: lane j is class 8b + j, so the
+// transform below is plain vector arithmetic with no shuffles.
+using Lanes = double __attribute__((vector_size(HandClasses::kBlock * sizeof(double))));
+static_assert(HandClasses::kBlock == 8, "the loads below fill eight lanes");
+
+template <int Bit>
+[[gnu::always_inline]] inline void ExcludeLanes(Lanes* a) {
+    for (int base = 0; base < 32; base += 2 * Bit)
+        for (int m = 0; m < Bit; ++m) a[base + m] -= a[base + m + Bit];
+}
+
+// The classes of the next level: each one's best hold from the 31 subset
+// sums and the value of keeping all five.
 struct LevelPass {
-    const uint16_t* sub;
+    const uint16_t* sub;  // HandClasses::handSubset, in blocks
     const double* in;
-    const double* level;
+    const double* level;  // padded to whole blocks, as are finals and next
     const double* finals;
     const uint8_t* orbit;
     const double* scale;
@@ -64,76 +72,97 @@ struct LevelPass {
     int count;
 };
 
-void PlainPass(const LevelPass& p) {
+// Compiled once per instruction set below: the same operations in the same
+// order, so every build gives the same figures bit for bit (no fused
+// multiply-add, the scatter in class order).
+[[gnu::always_inline]] inline void BlockPass(const LevelPass& p) {
+    constexpr int kBlock = HandClasses::kBlock;
+    const int blocks = (p.count + kBlock - 1) / kBlock;
     const uint16_t* sub = p.sub;
-    for (int c = 0; c < p.count; ++c, sub += HandClasses::kProperSubsets) {
-        alignas(64) double a[32];
-        for (int m = 0; m < HandClasses::kProperSubsets; ++m) a[m] = p.in[sub[m]];
-        a[31] = p.level[c];
-        ExcludeAll(a);
-        // Four running maxima, so the comparisons do not wait on each other.
-        double best[4] = {p.finals[c], p.finals[c], p.finals[c], p.finals[c]};
-        for (int m = 0; m < 28; m += 4)
-            for (int j = 0; j < 4; ++j) best[j] = std::max(best[j], a[m + j] * p.scale[m + j]);
-        for (int m = 28; m < 31; ++m) best[0] = std::max(best[0], a[m] * p.scale[m]);
-        const double value = std::max(std::max(best[0], best[1]), std::max(best[2], best[3]));
-        p.next[c] = value;
+    for (int b = 0; b < blocks; ++b, sub += HandClasses::kBlockEntries) {
+        // Loaded one by one: quicker than gather instructions on the
+        // processors tried, and needs none.
+        Lanes a[32];
+        for (int m = 0; m < HandClasses::kProperSubsets; ++m) {
+            const uint16_t* s = sub + kBlock * m;
+            a[m] = Lanes{p.in[s[0]], p.in[s[1]], p.in[s[2]], p.in[s[3]],
+                         p.in[s[4]], p.in[s[5]], p.in[s[6]], p.in[s[7]]};
+        }
+        std::memcpy(&a[31], p.level + kBlock * b, sizeof(Lanes));
+        ExcludeLanes<16>(a);
+        ExcludeLanes<8>(a);
+        ExcludeLanes<4>(a);
+        ExcludeLanes<2>(a);
+        ExcludeLanes<1>(a);
+        // Four running maxima, so the comparisons do not wait on each other;
+        // the last entry is keeping all five, worth the hand as it is.
+        Lanes best[4];
+        std::memcpy(&best[0], p.finals + kBlock * b, sizeof(Lanes));
+        best[1] = best[2] = best[3] = best[0];
+        for (int m = 0; m < HandClasses::kProperSubsets; ++m) {
+            const Lanes v = a[m] * p.scale[m];
+            best[m % 4] = best[m % 4] < v ? v : best[m % 4];
+        }
+        best[0] = best[0] < best[1] ? best[1] : best[0];
+        best[2] = best[2] < best[3] ? best[3] : best[2];
+        best[0] = best[0] < best[2] ? best[2] : best[0];
+        std::memcpy(p.next + kBlock * b, &best[0], sizeof(Lanes));
         if (p.out) {
-            const double w = value * p.orbit[c];
-            for (int m = 0; m < HandClasses::kProperSubsets; ++m) p.out[sub[m]] += w;
+            const int lanes = std::min(kBlock, p.count - kBlock * b);
+            for (int j = 0; j < lanes; ++j) {
+                const double w = best[0][j] * p.orbit[kBlock * b + j];
+                for (int m = 0; m < HandClasses::kProperSubsets; ++m)
+                    p.out[sub[kBlock * m + j]] += w;
+            }
         }
     }
 }
+
+void PlainPass(const LevelPass& p) { BlockPass(p); }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define FIVELET_AVX2_PASS 1
-// The same in eight vector registers: the subset sums gathered straight into
-// them, so the transform never goes through memory.
-__attribute__((target("avx2"))) void Avx2Pass(const LevelPass& p) {
-    const uint16_t* sub = p.sub;
-    __m256d scale[8];
-    for (int k = 0; k < 8; ++k) scale[k] = _mm256_loadu_pd(p.scale + 4 * k);
-    const __m256d zero = _mm256_setzero_pd();
-    const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
-    for (int c = 0; c < p.count; ++c, sub += HandClasses::kProperSubsets) {
-        __m256d v[8];
-        for (int k = 0; k < 7; ++k) {
-            const __m128i idx =
-                _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sub + 4 * k)));
-            v[k] = _mm256_mask_i32gather_pd(zero, p.in, idx, all, 8);
-        }
-        v[7] = _mm256_set_pd(p.level[c], p.in[sub[30]], p.in[sub[29]], p.in[sub[28]]);
-        for (int k = 0; k < 4; ++k) v[k] = _mm256_sub_pd(v[k], v[k + 4]);
-        for (int k : {0, 1, 4, 5}) v[k] = _mm256_sub_pd(v[k], v[k + 2]);
-        for (int k : {0, 2, 4, 6}) v[k] = _mm256_sub_pd(v[k], v[k + 1]);
-        for (int k = 0; k < 8; ++k) {
-            v[k] = _mm256_sub_pd(v[k], _mm256_permute2f128_pd(v[k], v[k], 0x81));
-            v[k] =
-                _mm256_sub_pd(v[k], _mm256_blend_pd(_mm256_permute_pd(v[k], 0b0101), zero, 0b1010));
-        }
-        const __m256d fin = _mm256_set1_pd(p.finals[c]);
-        __m256d best = fin;
-        for (int k = 0; k < 7; ++k) best = _mm256_max_pd(best, _mm256_mul_pd(v[k], scale[k]));
-        // The last entry is keeping all five, worth the hand as it is.
-        best = _mm256_max_pd(best, _mm256_blend_pd(_mm256_mul_pd(v[7], scale[7]), fin, 0b1000));
-        const __m128d half =
-            _mm_max_pd(_mm256_castpd256_pd128(best), _mm256_extractf128_pd(best, 1));
-        const double value = _mm_cvtsd_f64(_mm_max_sd(half, _mm_unpackhi_pd(half, half)));
-        p.next[c] = value;
-        if (p.out) {
-            const double w = value * p.orbit[c];
-            for (int m = 0; m < HandClasses::kProperSubsets; ++m) p.out[sub[m]] += w;
-        }
-    }
-}
+#define FIVELET_VECTOR_PASSES 1
+__attribute__((target("avx2"))) void Avx2Pass(const LevelPass& p) { BlockPass(p); }
+__attribute__((target("avx512f"))) void Avx512Pass(const LevelPass& p) { BlockPass(p); }
 #endif
 
+std::atomic<PassCode> passCode{PassCode::kBest};
+
+PassCode ChosenPassCode() {
+    const PassCode code = passCode.load(std::memory_order_relaxed);
+    if (code != PassCode::kBest) return code;
+    static const PassCode best = PassCodeRuns(PassCode::kAvx512) ? PassCode::kAvx512
+                                 : PassCodeRuns(PassCode::kAvx2) ? PassCode::kAvx2
+                                                                 : PassCode::kPlain;
+    return best;
+}
+
 }  // namespace
+
+bool PassCodeRuns(PassCode code) {
+    switch (code) {
+        case PassCode::kBest:
+        case PassCode::kPlain:
+            return true;
+#ifdef FIVELET_VECTOR_PASSES
+        case PassCode::kAvx2:
+            return __builtin_cpu_supports("avx2");
+        case PassCode::kAvx512:
+            return __builtin_cpu_supports("avx512f");
+#endif
+        default:
+            return false;
+    }
+}
+
+void UsePassCode(PassCode code) {
+    passCode.store(PassCodeRuns(code) ? code : PassCode::kBest, std::memory_order_relaxed);
+}
 
 void HandOnlyModel::NextLevel(const std::vector<double>& level, const std::vector<double>& sums,
                               std::vector<double>& next, std::vector<double>* nextSums) const {
     const int n = classes_.ClassCount();
-    next.resize(n);
+    next.resize(size_t(classes_.BlockCount()) * HandClasses::kBlock);
     // The next level's subset sums in the same pass, while the hand's subset
     // numbers are at hand.
     double* out = nullptr;
@@ -150,16 +179,18 @@ void HandOnlyModel::NextLevel(const std::vector<double>& level, const std::vecto
                          next.data(),
                          out,
                          n};
-#ifdef FIVELET_AVX2_PASS
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-        Avx2Pass(pass);
-    } else {
-        PlainPass(pass);
-    }
-#else
-    PlainPass(pass);
+    switch (ChosenPassCode()) {
+#ifdef FIVELET_VECTOR_PASSES
+        case PassCode::kAvx512:
+            Avx512Pass(pass);
+            break;
+        case PassCode::kAvx2:
+            Avx2Pass(pass);
+            break;
 #endif
+        default:
+            PlainPass(pass);
+    }
     if (out)
         for (int s = 0; s < classes_.SubsetCount(); ++s) out[s] /= classes_.subsetOrbit[s];
 }
@@ -168,7 +199,7 @@ bool HandOnlyModel::Build(const FinalValues& values, int draws, const std::atomi
                           bool dealValue) {
     draws_ = draws;
     const int n = classes_.ClassCount();
-    final_.resize(n);
+    final_.assign(size_t(classes_.BlockCount()) * HandClasses::kBlock, 0.0);
     for (int c = 0; c < n; ++c) {
         const uint16_t flush = classes_.handFlushSet[c];
         final_[c] = flush ? values.flush[flush] : values.plain[classes_.handMultiset[c]];

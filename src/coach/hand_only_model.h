@@ -43,6 +43,12 @@ class HandOnlyModel {
     std::vector<std::vector<double>> sums_;    // per subset class, same levels
 };
 
+// The code the level passes run: the best this processor has, or one named
+// (the tests compare them; every one gives the same figures bit for bit).
+enum class PassCode { kBest, kPlain, kAvx2, kAvx512 };
+bool PassCodeRuns(PassCode code);
+void UsePassCode(PassCode code);  // for the whole process
+
 // Superset Möbius step over the 32 subsets of a hand: afterwards a[h] is the
 // signed sum that counts the hands holding h and none of the other cards.
 void ExcludeOthers(std::array<double, 32>& a);

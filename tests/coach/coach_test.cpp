@@ -191,8 +191,7 @@ TEST(HandClassesTest, ClassesCoverEveryHandAndEverySubset) {
     EXPECT_EQ(sets, (std::array<double, 5>{1, 52, 1326, 22100, 270725}));
     for (int i = 0; i < c.ClassCount(); i += 97)
         for (int m = 0; m < HandClasses::kProperSubsets; ++m)
-            ASSERT_EQ(c.subsetSize[c.handSubset[i * HandClasses::kProperSubsets + m]],
-                      std::popcount(unsigned(m)))
+            ASSERT_EQ(c.subsetSize[c.HandSubset(i, m)], std::popcount(unsigned(m)))
                 << i << " " << m;
     EXPECT_TRUE(std::is_sorted(c.handKeys.begin(), c.handKeys.end()));
     EXPECT_TRUE(std::is_sorted(c.subsetKeys.begin(), c.subsetKeys.end()));

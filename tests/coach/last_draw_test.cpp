@@ -219,5 +219,36 @@ TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
     EXPECT_GT(model.TurnValue(), 0);
 }
 
+// The passes built for each instruction set must agree bit for bit, or the
+// advice would depend on the machine.
+TEST(HandOnlyModelTest, EveryPassCodeGivesTheSameFigures) {
+    const settings::ValueTable values = settings::DefaultValueTable();
+    const ScoreTable scores(values, 1);
+    const FutureTable future(values);
+    FinalValues finals;
+    OneColumnFinalValues(scores, future, 0x1FFF, 0, finals);
+    const std::vector<std::array<int, 5>> hands = {
+        {1, 27, 29, 30, 13}, {2, 3, 4, 5, 6}, {10, 23, 36, 49, 11}, {52, 51, 50, 1, 14}};
+    auto figures = [&](PassCode code) {
+        UsePassCode(code);
+        HandOnlyModel model;
+        EXPECT_TRUE(model.Build(finals, 3));
+        std::vector<double> all = {model.TurnValue()};
+        for (const auto& hand : hands)
+            for (int draws = 1; draws <= 3; ++draws)
+                for (double v : model.HoldValues(hand, draws)) all.push_back(v);
+        return all;
+    };
+    const std::vector<double> plain = figures(PassCode::kPlain);
+    for (PassCode code : {PassCode::kAvx2, PassCode::kAvx512}) {
+        if (!PassCodeRuns(code)) continue;
+        const std::vector<double> fast = figures(code);
+        ASSERT_EQ(fast.size(), plain.size());
+        for (size_t i = 0; i < fast.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(fast[i]), std::bit_cast<uint64_t>(plain[i])) << i;
+    }
+    UsePassCode(PassCode::kBest);
+}
+
 }  // namespace
 }  // namespace coach
