@@ -113,9 +113,14 @@ void BM_FirstHintAfterTheDeal(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-// A quick player (200 ms after the deal) and one who looks for a second, in
-// one and three columns.
+// A player who presses H at once, while the coach still builds its tables
+// (run as the first line of a fresh process, with the program's pages out
+// of the page cache, `dd if=build/bench/fivelet_deal_bench iflag=nocache
+// count=0` before, this is the coldest first hint), a quick player (200 ms
+// after the deal) and one who looks for a second, in one and three columns.
 BENCHMARK(BM_FirstHintAfterTheDeal)
+    ->Args({0, 1})
+    ->Args({0, 3})
     ->Args({200, 1})
     ->Args({1000, 1})
     ->Args({200, 3})

@@ -14,8 +14,7 @@ double FinalValues::Of(const RankCounts& counts, uint16_t flushSet) const {
 namespace {
 
 // Any five cards with these ranks, laid out the way the game sorts them.
-int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit,
-                const settings::ValueTable& values) {
+game::SortedHand HandOf(const RankCounts& counts, bool oneSuit) {
     std::array<int, 6> rank{};
     std::array<int, 6> suit{};
     int n = 0;
@@ -28,7 +27,7 @@ int32_t ScoreOf(int box, const RankCounts& counts, bool oneSuit,
     }
     if (!oneSuit && suit[1] == 1 && suit[2] == 1 && suit[3] == 1 && suit[4] == 1 && suit[5] == 1)
         suit[5] = 2;
-    return game::ScoreForBox(box, game::SortedHand::FromRanksAndSuits(rank, suit), values);
+    return game::SortedHand::FromRanksAndSuits(rank, suit);
 }
 
 }  // namespace
@@ -39,13 +38,15 @@ ScoreTable::ScoreTable(const settings::ValueTable& values, int columnCount)
       plain_(static_cast<size_t>(columnCount) * 13 * kMultisetCount, 0),
       flush_(static_cast<size_t>(columnCount) * 13 * (1 << kRanks), 0) {
     const MultisetTables& tables = MultisetTables::Get();
-    for (int box = 1; box <= 13 * columnCount; ++box) {
-        for (const FiveMultiset& m : tables.five) {
-            plain_[Slot(box) * kMultisetCount + m.index] = ScoreOf(box, m.counts, false, values);
-            if (m.distinct)
-                flush_[Slot(box) * (1 << kRanks) + m.rankSet] =
-                    ScoreOf(box, m.counts, true, values);
-        }
+    // Each kind of hand laid out once for all its boxes.
+    for (const FiveMultiset& m : tables.five) {
+        const game::SortedHand plain = HandOf(m.counts, false);
+        for (int box = 1; box <= 13 * columnCount; ++box)
+            plain_[Slot(box) * kMultisetCount + m.index] = game::ScoreForBox(box, plain, values);
+        if (!m.distinct) continue;
+        const game::SortedHand flush = HandOf(m.counts, true);
+        for (int box = 1; box <= 13 * columnCount; ++box)
+            flush_[Slot(box) * (1 << kRanks) + m.rankSet] = game::ScoreForBox(box, flush, values);
     }
 }
 

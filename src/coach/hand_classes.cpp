@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <system_error>
+#include <thread>
 
 #include "coach/ranks.h"
 
@@ -107,8 +109,9 @@ std::vector<uint64_t> CanonicalKeys(int size, bool orFewer) {
     return keys;
 }
 
-// Subset classes by key, for the 31 look-ups of every hand: open addressing
-// over a power of two, far quicker than a search of the sorted keys.
+// Subset classes by key, for the look-ups of every hand: open addressing
+// over a power of two, key and class side by side so a probe touches one
+// cache line, far quicker than a search of the sorted keys.
 class KeyIndex {
   public:
     explicit KeyIndex(const std::vector<uint64_t>& keys) {
@@ -117,33 +120,41 @@ class KeyIndex {
         while (slots < 2 * keys.size()) slots <<= 1, ++bits;
         mask_ = slots - 1;
         shift_ = 64 - bits;
-        keys_.assign(slots, kEmpty);
-        index_.assign(slots, 0);
+        slots_.assign(slots, {kEmpty, 0});
         for (size_t i = 0; i < keys.size(); ++i) {
             size_t at = Hash(keys[i]);
-            while (keys_[at] != kEmpty) at = (at + 1) & mask_;
-            keys_[at] = keys[i];
-            index_[at] = static_cast<int>(i);
+            while (slots_[at].key != kEmpty) at = (at + 1) & mask_;
+            slots_[at] = {keys[i], static_cast<int>(i)};
         }
     }
     int Find(uint64_t key) const {
         for (size_t at = Hash(key);; at = (at + 1) & mask_) {
-            if (keys_[at] == key) return index_[at];
-            if (keys_[at] == kEmpty) return -1;
+            if (slots_[at].key == key) return slots_[at].index;
+            if (slots_[at].key == kEmpty) return -1;
         }
     }
 
   private:
     static constexpr uint64_t kEmpty = ~uint64_t{0};
+    struct Slot {
+        uint64_t key;
+        int index;
+    };
     // The top bits of a Fibonacci product: every key bit stirs them.
     size_t Hash(uint64_t key) const { return (key * 0x9E3779B97F4A7C15ull) >> shift_; }
     size_t mask_ = 0;
     int shift_ = 63;
-    std::vector<uint64_t> keys_;
-    std::vector<int> index_;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace
+
+// Cards in each mask of a hand (no processor's count instruction assumed).
+constexpr std::array<uint8_t, 32> kMaskSize = [] {
+    std::array<uint8_t, 32> size{};
+    for (int m = 1; m < 32; ++m) size[m] = static_cast<uint8_t>(size[m & (m - 1)] + 1);
+    return size;
+}();
 
 HandClasses::HandClasses() {
     handKeys = CanonicalKeys(5, false);
@@ -155,20 +166,61 @@ HandClasses::HandClasses() {
     handMultiset.resize(n);
     handFlushSet.resize(n);
     handSubset.assign(size_t(BlockCount()) * kBlockEntries, 0);
-    for (size_t c = 0; c < n; ++c) {
-        const SuitMasks m = MasksOfKey(handKeys[c]);
-        handOrbit[c] = static_cast<uint8_t>(OrbitSize(handKeys[c]));
-        handMultiset[c] = static_cast<uint16_t>(MultisetIndex(CountsOf(m)));
-        handFlushSet[c] = m[1] == 0 ? m[0] : 0;
-        const auto cards = CardsOfMasks(m);
-        for (int mask = 0; mask < kProperSubsets; ++mask) {
-            SuitMasks sub{};
-            for (int i = 0; i < 5; ++i)
-                if (mask >> i & 1) sub[cards[i][0]] |= uint16_t(1u << cards[i][1]);
-            handSubset[c / kBlock * kBlockEntries + mask * kBlock + c % kBlock] =
-                static_cast<uint16_t>(subsets.Find(CanonicalKey(sub)));
+    // Sets of one or two cards by their ranks (and, for two, whether they
+    // share a suit) straight from a small table: half the look-ups.
+    std::array<uint16_t, kRanks> single{};
+    std::array<std::array<std::array<uint16_t, kRanks>, kRanks>, 2> pair{};
+    for (int r = 0; r < kRanks; ++r) {
+        single[r] = static_cast<uint16_t>(subsets.Find(CanonicalKey({uint16_t(1u << r), 0, 0, 0})));
+        for (int q = 0; q < kRanks; ++q) {
+            const auto a = uint16_t(1u << r), b = uint16_t(1u << q);
+            pair[0][r][q] = static_cast<uint16_t>(subsets.Find(CanonicalKey({a, b, 0, 0})));
+            if (q != r)
+                pair[1][r][q] =
+                    static_cast<uint16_t>(subsets.Find(CanonicalKey({uint16_t(a | b), 0, 0, 0})));
         }
     }
+    auto fill = [&](size_t begin, size_t end) {
+        for (size_t c = begin; c < end; ++c) {
+            const SuitMasks m = MasksOfKey(handKeys[c]);
+            handOrbit[c] = static_cast<uint8_t>(OrbitSize(handKeys[c]));
+            handMultiset[c] = static_cast<uint16_t>(MultisetIndex(CountsOf(m)));
+            handFlushSet[c] = m[1] == 0 ? m[0] : 0;
+            const auto cards = CardsOfMasks(m);
+            uint16_t* out = &handSubset[c / kBlock * kBlockEntries + c % kBlock];
+            for (int mask = 1; mask < kProperSubsets; ++mask) {
+                int index;
+                if (kMaskSize[mask] == 1) {
+                    index = single[cards[std::countr_zero(unsigned(mask))][1]];
+                } else if (kMaskSize[mask] == 2) {
+                    const auto& x = cards[std::countr_zero(unsigned(mask))];
+                    const auto& y = cards[31 - std::countl_zero(unsigned(mask))];
+                    index = pair[x[0] == y[0]][x[1]][y[1]];
+                } else {
+                    SuitMasks sub{};
+                    for (int i = 0; i < 5; ++i)
+                        if (mask >> i & 1) sub[cards[i][0]] |= uint16_t(1u << cards[i][1]);
+                    index = subsets.Find(CanonicalKey(sub));
+                }
+                out[mask * kBlock] = static_cast<uint16_t>(index);
+            }
+        }
+    };
+    // The first hint waits for these tables: spread over a few cores, in
+    // whole blocks, each class written by one thread.
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const size_t chunk = (size_t(BlockCount()) + threads - 1) / threads * kBlock;
+    auto part = [&](size_t t) { fill(std::min(n, t * chunk), std::min(n, (t + 1) * chunk)); };
+    std::vector<std::thread> pool;
+    size_t started = 1;
+    try {
+        for (; started < threads; ++started) pool.emplace_back(part, started);
+    } catch (const std::system_error&) {
+        // No thread to be had: the rest is done here.
+    }
+    part(0);
+    for (size_t t = started; t < threads; ++t) part(t);
+    for (std::thread& t : pool) t.join();
     const size_t s = subsetKeys.size();
     subsetOrbit.resize(s);
     subsetMultiset.resize(s);

@@ -27,13 +27,25 @@ constexpr int IntChoose(int n, int k) {
     return static_cast<int>(r);
 }
 
+// C(rank + place, place + 1) for every rank and sorted place: the tables are
+// built from millions of these.
+struct ColexSteps {
+    std::array<std::array<int, kRanks>, 8> step{};
+    constexpr ColexSteps() {
+        for (int i = 0; i < 8; ++i)
+            for (int r = 0; r < kRanks; ++r) step[i][r] = IntChoose(r + i, i + 1);
+    }
+};
+
+constexpr ColexSteps kColex;
+
 }  // namespace
 
 double Choose(int n, int k) { return n < 0 || k < 0 || k > 6 || n > 64 ? 0.0 : kChoose.c[n][k]; }
 
 int MultisetIndexSorted(const int* sorted, int size) {
     int index = kMultisetOffset[size];
-    for (int i = 0; i < size; ++i) index += IntChoose(sorted[i] + i, i + 1);
+    for (int i = 0; i < size; ++i) index += kColex.step[i][sorted[i]];
     return index;
 }
 
