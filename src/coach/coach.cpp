@@ -387,7 +387,8 @@ std::optional<Advice> Coach::Advise(const Situation& situation,
         worth =
             LastDrawHoldValues(model->sums, model->finals, situation.hand, CleanDead(situation));
     } else if (drawsLeft >= 2) {
-        worth = model->handOnly.HoldValues(situation.hand, drawsLeft);
+        // The cards thrown earlier in the turn are out of this draw too.
+        worth = model->handOnly.HoldValues(situation.hand, drawsLeft, CleanDead(situation));
         exact = false;
     }
     const HandShape shape = ShapeOf(situation.hand);
@@ -446,7 +447,7 @@ bool Coach::AddAimedValues(const Situation& situation, Advice& advice,
                 worth = LastDrawHoldValues(sums, finals, situation.hand, dead);
             } else {
                 if (!model.Build(finals, drawsLeft, cancel, false)) return false;
-                worth = model.HoldValues(situation.hand, drawsLeft);
+                worth = model.HoldValues(situation.hand, drawsLeft, dead);
             }
             const HandShape shape = ShapeOf(situation.hand);
             worth[31] = finals.Of(shape.counts, shape.flushSet);

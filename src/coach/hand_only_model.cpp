@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace coach {
 
@@ -235,10 +236,11 @@ bool HandOnlyModel::Build(const FinalValues& values, int draws, const std::atomi
     return true;
 }
 
-std::array<double, 32> HandOnlyModel::HoldValues(const std::array<int, 5>& hand,
-                                                 int drawsLeft) const {
+std::array<double, 32> HandOnlyModel::HoldValues(const std::array<int, 5>& hand, int drawsLeft,
+                                                 const std::vector<int>& dead) const {
     std::array<double, 32> a{};
     const int level = std::clamp(drawsLeft, 1, std::max(draws_, 1)) - 1;
+    if (!dead.empty()) return HoldValuesWithDead(hand, level, dead);
     SuitMasks all{};
     for (int card : hand) all[SuitIndex(card)] |= uint16_t(1u << RankIndex(card));
     for (int m = 0; m < 31; ++m) {
@@ -253,6 +255,94 @@ std::array<double, 32> HandOnlyModel::HoldValues(const std::array<int, 5>& hand,
     const auto& scale = HoldScale();
     for (int m = 0; m < 31; ++m) a[m] *= scale[m];
     a[31] = final_[c];
+    return a;
+}
+
+}  // namespace coach
+
+namespace coach {
+
+namespace {
+
+void AddCard(SuitMasks& masks, int card) {
+    masks[SuitIndex(card)] |= uint16_t(1u << RankIndex(card));
+}
+
+}  // namespace
+
+std::array<double, 32> HandOnlyModel::HoldValuesWithDead(const std::array<int, 5>& hand, int level,
+                                                         const std::vector<int>& dead) const {
+    const std::vector<double>& values = levels_[level];
+    const std::vector<double>& sums = sums_[level];
+    // Sum of the level over the hands holding the set `w` of `size` cards.
+    auto over = [&](const SuitMasks& w, int size) {
+        return size == 5 ? values[classes_.ClassOf(w)] : sums[classes_.SubsetOf(w)];
+    };
+    const int d = static_cast<int>(dead.size());
+    const int deck = 47 - d;
+    std::vector<int> live;
+    for (int card = 1; card <= 52; ++card)
+        if (std::find(hand.begin(), hand.end(), card) == hand.end() &&
+            std::find(dead.begin(), dead.end(), card) == dead.end())
+            live.push_back(card);
+    std::array<SuitMasks, 32> held{};
+    std::array<int, 32> size{};
+    for (int m = 1; m < 32; ++m) {
+        const int i = std::countr_zero(unsigned(m));
+        held[m] = held[m & (m - 1)];
+        AddCard(held[m], hand[i]);
+        size[m] = size[m & (m - 1)] + 1;
+    }
+    // Two ways to the same sums: signed sums over the dead cards that could
+    // join each set (few when few are dead), or every draw from what is left
+    // (few when many are dead); the cheaper one is taken.
+    double signedTerms = 0, draws = 0;
+    for (int m = 0; m < 32; ++m) {
+        for (int k = 0; k <= 5 - size[m]; ++k) signedTerms += Choose(d, k);
+        if (m < 31) draws += Choose(deck, 5 - size[m]);
+    }
+    std::array<double, 32> a{};
+    if (signedTerms <= draws) {
+        // For each set Y of the hand's cards the hands that hold Y and no dead
+        // card, then the hands that also miss the hand's other cards.
+        auto walk = [&](auto&& self, int from, const SuitMasks& w, int n, double sign) -> double {
+            double total = sign * over(w, n);
+            if (n == 5) return total;
+            for (int j = from; j < d; ++j) {
+                SuitMasks more = w;
+                AddCard(more, dead[j]);
+                total += self(self, j + 1, more, n + 1, -sign);
+            }
+            return total;
+        };
+        for (int m = 0; m < 32; ++m) a[m] = walk(walk, 0, held[m], size[m], 1.0);
+        ExcludeOthers(a);
+        for (int m = 0; m < 31; ++m) {
+            const int room = 5 - size[m];
+            a[m] =
+                deck < room ? std::numeric_limits<double>::quiet_NaN() : a[m] / Choose(deck, room);
+        }
+    } else {
+        for (int m = 0; m < 31; ++m) {
+            const int room = 5 - size[m];
+            if (deck < room) {
+                a[m] = std::numeric_limits<double>::quiet_NaN();
+                continue;
+            }
+            auto walk = [&](auto&& self, int from, const SuitMasks& w, int left) -> double {
+                if (left == 0) return values[classes_.ClassOf(w)];
+                double total = 0;
+                for (int j = from; j <= deck - left; ++j) {
+                    SuitMasks more = w;
+                    AddCard(more, live[j]);
+                    total += self(self, j + 1, more, left - 1);
+                }
+                return total;
+            };
+            a[m] = walk(walk, 0, held[m], room) / Choose(deck, room);
+        }
+    }
+    a[31] = final_[classes_.ClassOf(held[31])];
     return a;
 }
 

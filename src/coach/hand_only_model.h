@@ -26,10 +26,17 @@ class HandOnlyModel {
     double TurnValue() const { return turnValue_; }
     // Expected value of each hold (bit i keeps hand[i]) with `drawsLeft`
     // draws to come (1 .. draws); the all-five entry is the value of keeping
-    // the hand and entering it later, equal to entering it now.
-    std::array<double, 32> HoldValues(const std::array<int, 5>& hand, int drawsLeft) const;
+    // the hand and entering it later, equal to entering it now. The draw at
+    // hand comes from the cards not in the hand nor in `dead` (thrown earlier
+    // in the turn, none of them in the hand, each once); the later draws, as
+    // the levels, from all cards not then held. A hold that would need more
+    // cards than the deck has left is NaN.
+    std::array<double, 32> HoldValues(const std::array<int, 5>& hand, int drawsLeft,
+                                      const std::vector<int>& dead = {}) const;
 
   private:
+    std::array<double, 32> HoldValuesWithDead(const std::array<int, 5>& hand, int level,
+                                              const std::vector<int>& dead) const;
     // One level up from `level` and its subset sums; the new level's sums
     // into `nextSums` when it is given.
     void NextLevel(const std::vector<double>& level, const std::vector<double>& sums,

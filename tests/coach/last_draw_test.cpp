@@ -219,6 +219,55 @@ TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
     EXPECT_GT(model.TurnValue(), 0);
 }
 
+// With cards thrown earlier in the turn the draw at hand must come from the
+// rest of the deck, the later draws as the level has them: the same as
+// dealing the draw card by card. A few dead cards go by signed sums, many by
+// every draw; both are checked.
+TEST(HandOnlyModelTest, DeadCardsLeaveTheDrawAtHand) {
+    const settings::ValueTable values = settings::DefaultValueTable();
+    const ScoreTable scores(values, 1);
+    const FutureTable future(values);
+    FinalValues finals;
+    OneColumnFinalValues(scores, future, 0x0C1F, 0, finals);
+    SubsetSums sums;
+    sums.Build(finals);
+    HandOnlyModel model;
+    ASSERT_TRUE(model.Build(finals, 3));
+    const std::array<int, 5> hand = {1, 27, 29, 30, 13};  // two aces, three hearts
+    std::vector<int> many;
+    for (int card = 31; card <= 52; ++card) many.push_back(card);
+    for (int card : {2, 3, 4, 5, 6, 7, 8}) many.push_back(card);
+    const std::vector<std::vector<int>> deadSets = {{14, 40, 28}, {2, 15, 31, 44, 50}, many};
+    for (const auto& dead : deadSets) {
+        const auto twoLeft = model.HoldValues(hand, 2, dead);
+        const std::vector<int> deck = DeckWithout(hand, dead);
+        for (int keep : {0b11110, 0b11100, 0b00011, 0b00000}) {
+            if (dead.size() < 20 && keep == 0) continue;  // too many draws to walk
+            double total = 0;
+            long count = 0;
+            std::vector<int> slots;
+            for (int i = 0; i < 5; ++i)
+                if (!(keep >> i & 1)) slots.push_back(i);
+            std::array<int, 5> next = hand;
+            auto walk = [&](auto&& self, size_t depth, size_t from) -> void {
+                if (depth == slots.size()) {
+                    const auto inner = LastDrawHoldValues(sums, finals, next, {});
+                    total += *std::max_element(inner.begin(), inner.end());
+                    ++count;
+                    return;
+                }
+                for (size_t i = from; i < deck.size(); ++i) {
+                    next[slots[depth]] = deck[i];
+                    self(self, depth + 1, i + 1);
+                }
+            };
+            walk(walk, 0, 0);
+            EXPECT_NEAR(twoLeft[keep], total / count, 1e-9) << dead.size() << " " << keep;
+        }
+        EXPECT_EQ(twoLeft[31], WorthOf(finals, hand));
+    }
+}
+
 // The passes built for each instruction set must agree bit for bit, or the
 // advice would depend on the machine.
 TEST(HandOnlyModelTest, EveryPassCodeGivesTheSameFigures) {
