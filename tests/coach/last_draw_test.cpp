@@ -175,28 +175,23 @@ TEST(LastDrawTest, HoldThatTheDeckCannotFillIsNotOffered) {
     EXPECT_FALSE(std::isnan(values[0b11100]));  // two to draw
 }
 
-// With no card thrown earlier the hand-only model's last draw is the exact
-// one; one level up it must average the best last-draw play over each draw.
-TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
-    const settings::ValueTable values = settings::DefaultValueTable();
-    const ScoreTable scores(values, 1);
-    const FutureTable future(values);
+// A model over the upper rows, Flush and Fivelet, three draws deep.
+struct ModelFixture {
     FinalValues finals;
-    OneColumnFinalValues(scores, future, 0x0C1F, 0, finals);  // upper rows, Flush, Fivelet
     SubsetSums sums;
-    sums.Build(finals);
     HandOnlyModel model;
-    ASSERT_TRUE(model.Build(finals, 3));
-    const std::array<int, 5> hand = {1, 27, 29, 30, 13};  // two aces, three hearts
-    const auto exact = LastDrawHoldValues(sums, finals, hand, {});
-    const auto last = model.HoldValues(hand, 1);
-    for (int keep = 0; keep < 32; ++keep) EXPECT_NEAR(last[keep], exact[keep], 1e-9) << keep;
-
-    const auto twoLeft = model.HoldValues(hand, 2);
-    for (int keep : {0b11110, 0b11100, 0b00011}) {
+    ModelFixture() {
+        const settings::ValueTable values = settings::DefaultValueTable();
+        OneColumnFinalValues(ScoreTable(values, 1), FutureTable(values), 0x0C1F, 0, finals);
+        sums.Build(finals);
+        model.Build(finals, 3);
+    }
+    // Every draw from `deck` for the hold, each followed by the best exact
+    // last draw from all cards not then held, averaged.
+    double BestLastDrawOverDraws(const std::array<int, 5>& hand, int keep,
+                                 const std::vector<int>& deck) const {
         double total = 0;
-        int count = 0;
-        const std::vector<int> deck = DeckWithout(hand, {});
+        long count = 0;
         std::vector<int> slots;
         for (int i = 0; i < 5; ++i)
             if (!(keep >> i & 1)) slots.push_back(i);
@@ -214,57 +209,40 @@ TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
             }
         };
         walk(walk, 0, 0);
-        EXPECT_NEAR(twoLeft[keep], total / count, 1e-9) << keep;
+        return total / count;
     }
-    EXPECT_GT(model.TurnValue(), 0);
+};
+
+// With no card thrown earlier the hand-only model's last draw is the exact
+// one.
+TEST(HandOnlyModelTest, LastLevelIsTheExactLastDraw) {
+    const ModelFixture f;
+    const std::array<int, 5> hand = {1, 27, 29, 30, 13};  // two aces, three hearts
+    const auto exact = LastDrawHoldValues(f.sums, f.finals, hand, {});
+    const auto last = f.model.HoldValues(hand, 1);
+    for (int keep = 0; keep < 32; ++keep) EXPECT_NEAR(last[keep], exact[keep], 1e-9) << keep;
+    EXPECT_GT(f.model.TurnValue(), 0);
 }
 
-// With cards thrown earlier in the turn the draw at hand must come from the
-// rest of the deck, the later draws as the level has them: the same as
-// dealing the draw card by card. A few dead cards go by signed sums, many by
-// every draw; both are checked.
-TEST(HandOnlyModelTest, DeadCardsLeaveTheDrawAtHand) {
-    const settings::ValueTable values = settings::DefaultValueTable();
-    const ScoreTable scores(values, 1);
-    const FutureTable future(values);
-    FinalValues finals;
-    OneColumnFinalValues(scores, future, 0x0C1F, 0, finals);
-    SubsetSums sums;
-    sums.Build(finals);
-    HandOnlyModel model;
-    ASSERT_TRUE(model.Build(finals, 3));
-    const std::array<int, 5> hand = {1, 27, 29, 30, 13};  // two aces, three hearts
+// One level up the model must average the best last-draw play over each
+// draw, the draw at hand from the cards neither held nor thrown earlier in
+// the turn. A few dead cards go by signed sums, many by every draw.
+TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
+    const ModelFixture f;
+    const std::array<int, 5> hand = {1, 27, 29, 30, 13};
     std::vector<int> many;
     for (int card = 31; card <= 52; ++card) many.push_back(card);
     for (int card : {2, 3, 4, 5, 6, 7, 8}) many.push_back(card);
-    const std::vector<std::vector<int>> deadSets = {{14, 40, 28}, {2, 15, 31, 44, 50}, many};
+    const std::vector<std::vector<int>> deadSets = {{}, {14, 40, 28}, {2, 15, 31, 44, 50}, many};
     for (const auto& dead : deadSets) {
-        const auto twoLeft = model.HoldValues(hand, 2, dead);
+        const auto twoLeft = f.model.HoldValues(hand, 2, dead);
         const std::vector<int> deck = DeckWithout(hand, dead);
         for (int keep : {0b11110, 0b11100, 0b00011, 0b00000}) {
             if (dead.size() < 20 && keep == 0) continue;  // too many draws to walk
-            double total = 0;
-            long count = 0;
-            std::vector<int> slots;
-            for (int i = 0; i < 5; ++i)
-                if (!(keep >> i & 1)) slots.push_back(i);
-            std::array<int, 5> next = hand;
-            auto walk = [&](auto&& self, size_t depth, size_t from) -> void {
-                if (depth == slots.size()) {
-                    const auto inner = LastDrawHoldValues(sums, finals, next, {});
-                    total += *std::max_element(inner.begin(), inner.end());
-                    ++count;
-                    return;
-                }
-                for (size_t i = from; i < deck.size(); ++i) {
-                    next[slots[depth]] = deck[i];
-                    self(self, depth + 1, i + 1);
-                }
-            };
-            walk(walk, 0, 0);
-            EXPECT_NEAR(twoLeft[keep], total / count, 1e-9) << dead.size() << " " << keep;
+            EXPECT_NEAR(twoLeft[keep], f.BestLastDrawOverDraws(hand, keep, deck), 1e-9)
+                << dead.size() << " " << keep;
         }
-        EXPECT_EQ(twoLeft[31], WorthOf(finals, hand));
+        EXPECT_EQ(twoLeft[31], WorthOf(f.finals, hand));
     }
 }
 
