@@ -80,11 +80,14 @@ struct LevelPass {
     constexpr int kBlock = HandClasses::kBlock;
     const int blocks = (p.count + kBlock - 1) / kBlock;
     const uint16_t* sub = p.sub;
+    double empty = 0;
     for (int b = 0; b < blocks; ++b, sub += HandClasses::kBlockEntries) {
         // Loaded one by one: quicker than gather instructions on the
         // processors tried, and needs none.
+        // Mask 0 is the empty set for every class.
         Lanes a[32];
-        for (int m = 0; m < HandClasses::kProperSubsets; ++m) {
+        a[0] = p.in[0] - Lanes{};
+        for (int m = 1; m < HandClasses::kProperSubsets; ++m) {
             const uint16_t* s = sub + kBlock * m;
             a[m] = Lanes{p.in[s[0]], p.in[s[1]], p.in[s[2]], p.in[s[3]],
                          p.in[s[4]], p.in[s[5]], p.in[s[6]], p.in[s[7]]};
@@ -112,11 +115,14 @@ struct LevelPass {
             const int lanes = std::min(kBlock, p.count - kBlock * b);
             for (int j = 0; j < lanes; ++j) {
                 const double w = best[0][j] * p.orbit[kBlock * b + j];
-                for (int m = 0; m < HandClasses::kProperSubsets; ++m)
+                empty += w;
+                for (int m = 1; m < HandClasses::kProperSubsets; ++m)
                     p.out[sub[kBlock * m + j]] += w;
             }
         }
     }
+    // Every class adds to the empty set, in the same order as to the others.
+    if (p.out) p.out[0] = empty;
 }
 
 void PlainPass(const LevelPass& p) { BlockPass(p); }
