@@ -166,8 +166,8 @@ HandClasses::HandClasses() {
     handMultiset.resize(n);
     handFlushSet.resize(n);
     handSubset.assign(size_t(BlockCount()) * kBlockEntries, 0);
-    // Sets of one or two cards by their ranks (and, for two, whether they
-    // share a suit) straight from a small table: half the look-ups.
+    // Sets of one, two or three cards by their ranks and which of them share
+    // a suit, straight from small tables: two look-ups in three saved.
     std::array<uint16_t, kRanks> single{};
     std::array<std::array<std::array<uint16_t, kRanks>, kRanks>, 2> pair{};
     for (int r = 0; r < kRanks; ++r) {
@@ -180,6 +180,24 @@ HandClasses::HandClasses() {
                     static_cast<uint16_t>(subsets.Find(CanonicalKey({uint16_t(a | b), 0, 0, 0})));
         }
     }
+    // By the ranks of the three cards in order and three bits: the first and
+    // second share a suit, the first and third, the second and third.
+    std::vector<uint16_t> triple(kRanks * kRanks * kRanks * 8, 0);
+    for (int a = 0; a < kRanks; ++a)
+        for (int b = 0; b < kRanks; ++b)
+            for (int c = 0; c < kRanks; ++c)
+                for (int same : {0, 1, 2, 4, 7}) {
+                    const int sb = same & 1 ? 0 : 1;
+                    const int sc = same & 2 ? 0 : same & 4 ? sb : 2;
+                    if ((sb == 0 && a == b) || (sc == 0 && a == c) || (sc == sb && b == c))
+                        continue;  // the same card twice
+                    SuitMasks sub{};
+                    sub[0] |= uint16_t(1u << a);
+                    sub[sb] |= uint16_t(1u << b);
+                    sub[sc] |= uint16_t(1u << c);
+                    triple[((a * kRanks + b) * kRanks + c) * 8 + same] =
+                        static_cast<uint16_t>(subsets.Find(CanonicalKey(sub)));
+                }
     auto fill = [&](size_t begin, size_t end) {
         for (size_t c = begin; c < end; ++c) {
             const SuitMasks m = MasksOfKey(handKeys[c]);
@@ -196,6 +214,13 @@ HandClasses::HandClasses() {
                     const auto& x = cards[std::countr_zero(unsigned(mask))];
                     const auto& y = cards[31 - std::countl_zero(unsigned(mask))];
                     index = pair[x[0] == y[0]][x[1]][y[1]];
+                } else if (kMaskSize[mask] == 3) {
+                    const int i = std::countr_zero(unsigned(mask));
+                    const int k = 31 - std::countl_zero(unsigned(mask));
+                    const int j = std::countr_zero(unsigned(mask & (mask - 1)));
+                    const auto &x = cards[i], &y = cards[j], &z = cards[k];
+                    const int same = (x[0] == y[0]) | (x[0] == z[0]) << 1 | (y[0] == z[0]) << 2;
+                    index = triple[((x[1] * kRanks + y[1]) * kRanks + z[1]) * 8 + same];
                 } else {
                     SuitMasks sub{};
                     for (int i = 0; i < 5; ++i)
