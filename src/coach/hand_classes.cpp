@@ -46,8 +46,8 @@ std::array<std::array<int, 2>, 5> CardsOfMasks(SuitMasks masks) {
     std::array<std::array<int, 2>, 5> cards{};
     int n = 0;
     for (int s = 0; s < 4; ++s)
-        for (int r = 0; r < kRanks; ++r)
-            if ((masks[s] >> r & 1) && n < 5) cards[n++] = {s, r};
+        for (unsigned m = masks[s] & 0x1FFF; m && n < 5; m &= m - 1)
+            cards[n++] = {s, std::countr_zero(m)};
     return cards;
 }
 
@@ -61,7 +61,8 @@ int Find(const std::vector<uint64_t>& keys, uint64_t key) {
 RankCounts CountsOf(const SuitMasks& m) {
     RankCounts counts{};
     for (int s = 0; s < 4; ++s)
-        for (int r = 0; r < kRanks; ++r) counts[r] += m[s] >> r & 1;
+        for (unsigned bits = m[s] & 0x1FFF; bits; bits &= bits - 1)
+            ++counts[std::countr_zero(bits)];
     return counts;
 }
 
