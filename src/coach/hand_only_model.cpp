@@ -55,7 +55,9 @@ static_assert(HandClasses::kBlock == 8, "the loads below fill eight lanes");
 
 template <int Bit>
 [[gnu::always_inline]] inline void ExcludeLanes(Lanes* a) {
+#pragma GCC unroll 32
     for (int base = 0; base < 32; base += 2 * Bit)
+#pragma GCC unroll 32
         for (int m = 0; m < Bit; ++m) a[base + m] -= a[base + m + Bit];
 }
 
@@ -74,8 +76,9 @@ struct LevelPass {
 };
 
 // Compiled once per instruction set below: the same operations in the same
-// order, so every build gives the same figures bit for bit (no fused
-// multiply-add, the scatter in class order).
+// order, so every build gives the same figures bit for bit (the scatter in
+// class order, and no fused multiply-add, which rounds once where the
+// plain code rounds twice: AVX-512 would bring it).
 [[gnu::always_inline]] inline void BlockPass(const LevelPass& p) {
     constexpr int kBlock = HandClasses::kBlock;
     const int blocks = (p.count + kBlock - 1) / kBlock;
@@ -83,10 +86,11 @@ struct LevelPass {
     double empty = 0;
     for (int b = 0; b < blocks; ++b, sub += HandClasses::kBlockEntries) {
         // Loaded one by one: quicker than gather instructions on the
-        // processors tried, and needs none.
-        // Mask 0 is the empty set for every class.
-        Lanes a[32];
+        // processors tried, and needs none. Mask 0 is the empty set for every
+        // class. The loops unrolled whole, so the lanes stay in registers.
+        Lanes a[32] = {};
         a[0] = p.in[0] - Lanes{};
+#pragma GCC unroll 32
         for (int m = 1; m < HandClasses::kProperSubsets; ++m) {
             const uint16_t* s = sub + kBlock * m;
             a[m] = Lanes{p.in[s[0]], p.in[s[1]], p.in[s[2]], p.in[s[3]],
@@ -103,6 +107,7 @@ struct LevelPass {
         Lanes best[4];
         std::memcpy(&best[0], p.finals + kBlock * b, sizeof(Lanes));
         best[1] = best[2] = best[3] = best[0];
+#pragma GCC unroll 32
         for (int m = 0; m < HandClasses::kProperSubsets; ++m) {
             const Lanes v = a[m] * p.scale[m];
             best[m % 4] = best[m % 4] < v ? v : best[m % 4];
@@ -116,6 +121,7 @@ struct LevelPass {
             for (int j = 0; j < lanes; ++j) {
                 const double w = best[0][j] * p.orbit[kBlock * b + j];
                 empty += w;
+#pragma GCC unroll 32
                 for (int m = 1; m < HandClasses::kProperSubsets; ++m)
                     p.out[sub[kBlock * m + j]] += w;
             }
@@ -125,12 +131,17 @@ struct LevelPass {
     if (p.out) p.out[0] = empty;
 }
 
-void PlainPass(const LevelPass& p) { BlockPass(p); }
+__attribute__((optimize("fp-contract=off"))) void PlainPass(const LevelPass& p) { BlockPass(p); }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define FIVELET_VECTOR_PASSES 1
-__attribute__((target("avx2"))) void Avx2Pass(const LevelPass& p) { BlockPass(p); }
-__attribute__((target("avx512f"))) void Avx512Pass(const LevelPass& p) { BlockPass(p); }
+__attribute__((target("avx2"), optimize("fp-contract=off"))) void Avx2Pass(const LevelPass& p) {
+    BlockPass(p);
+}
+__attribute__((target("avx512f"), optimize("fp-contract=off"))) void Avx512Pass(
+    const LevelPass& p) {
+    BlockPass(p);
+}
 #endif
 
 std::atomic<PassCode> passCode{PassCode::kBest};
