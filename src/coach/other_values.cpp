@@ -1,0 +1,115 @@
+#include "coach/other_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "coach/calibration.h"
+#include "coach/hand_classes.h"
+#include "coach/hand_only_model.h"
+
+namespace coach {
+
+namespace {
+
+constexpr int kMaxModelDraws = 9;
+
+// By columns: the tries of a row at a fixed value and of any other row;
+// and the bonus's chance, on a logistic curve of how far the upper rows'
+// lone turns pass the need, times `reach` and `pull` times the bonus's part
+// of bonus and need (a dear bonus is played for), over `spread` of those
+// turns. Fitted by tools/fit_estimate.py on random value tables.
+struct WorthModel {
+    double fixedTries, otherTries, reach, pull, spread;
+};
+constexpr std::array<WorthModel, 3> kWorth = {{
+    {6.5, 3.4, 1.2, 1.7, 0.15},
+    {12.0, 4.2, 1.15, 1.65, 0.15},
+    {17.5, 4.6, 1.3, 1.35, 0.2},
+}};
+
+}  // namespace
+
+bool LoneRowValues(const ScoreTable& scores, int draws, const std::atomic<bool>* cancel,
+                   std::array<double, 14>& oneTurn) {
+    FinalValues finals;
+    HandOnlyModel model;
+    for (int row = 1; row <= 13; ++row) {
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            finals.plain[m.index] = scores.Plain(row, m.index);
+            if (m.distinct) finals.flush[m.rankSet] = scores.Flush(row, m.rankSet);
+        }
+        if (!model.Build(finals, std::clamp(draws, 0, kMaxModelDraws), cancel)) return false;
+        oneTurn[row] = model.TurnValue();
+    }
+    return true;
+}
+
+double LoneRowEstimate(const std::array<double, 14>& oneTurn, const settings::ValueTable& values,
+                       int openSet, int32_t subtotal, int c) {
+    double future = 0, expected = 0;
+    for (int r = 1; r <= 13; ++r) {
+        if (!(openSet >> (r - 1) & 1)) continue;
+        future += oneTurn[r] * c;
+        if (r <= 5) expected += oneTurn[r] * c;
+    }
+    const double need = double(values[settings::kBonReq]) * c - subtotal;
+    if (need > 0 && expected > 0) {
+        const double spread = 0.5 * expected + 1;
+        future += values[settings::kBonVal] * c / (1 + std::exp((need - expected) / spread));
+    }
+    return future;
+}
+
+void RowBests(const ScoreTable& scores, std::array<int32_t, 14>& best,
+              std::array<bool, 14>& fixed) {
+    for (int row = 1; row <= 13; ++row) {
+        best[row] = 0;
+        int32_t low = std::numeric_limits<int32_t>::max();
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            for (int32_t s :
+                 {scores.Plain(row, m.index), m.distinct ? scores.Flush(row, m.rankSet) : 0})
+                if (s > 0) best[row] = std::max(best[row], s), low = std::min(low, s);
+        }
+        fixed[row] = best[row] == low;
+    }
+}
+
+std::array<double, 4> ColumnWorths(const ScoreTable& scores,
+                                   const std::array<double, 14>& oneTurn) {
+    std::array<int32_t, 14> best{};
+    std::array<bool, 14> fixed{};
+    RowBests(scores, best, fixed);
+    const settings::ValueTable& values = scores.values();
+    double upper = 0;
+    for (int row = 1; row <= 5; ++row) upper += oneTurn[row];
+    std::array<double, 4> worth{};
+    for (int c = 1; c <= 3; ++c) {
+        const WorthModel& m = kWorth[c - 1];
+        double total = 0;
+        for (int row = 1; row <= 13; ++row) {
+            if (best[row] <= 0) continue;
+            const double reach = std::clamp(oneTurn[row] / best[row], 0.0, 1.0);
+            total +=
+                best[row] * (1 - std::pow(1 - reach, fixed[row] ? m.fixedTries : m.otherTries));
+        }
+        const double bonus = values[settings::kBonVal], need = values[settings::kBonReq];
+        const double x = (upper * (m.reach + m.pull * bonus / std::max(1.0, bonus + need)) - need) /
+                         (m.spread * upper + 1);
+        total += need <= 0 ? bonus : bonus / (1 + std::exp(-std::clamp(x, -50.0, 50.0)));
+        worth[c] = total;
+    }
+    return worth;
+}
+
+double CorrectionShare(int columns, int openBoxes) {
+    // As the premium of the table's values falls over the game: most of the
+    // gain from a choice of boxes comes while many are open.
+    const int all = 13 * std::clamp(columns, 1, 3);
+    const double start = CalibrationPremium(columns, all);
+    if (openBoxes <= 0) return 0;
+    if (openBoxes >= all || start <= 0) return 1;
+    return std::clamp(CalibrationPremium(columns, openBoxes) / start, 0.0, 1.0);
+}
+
+}  // namespace coach
