@@ -4,15 +4,17 @@
 Under values other than the solved table's, the coach's figure at the start
 is the table's figure times the ratio of the column worths (ColumnWorths in
 src/coach/other_values.cpp): each row its best of k tries at the share of
-its best score that its lone turn reaches, k one number for the rows at a
-fixed value and one for the others, and the bonus on a logistic curve. This
-fits those three numbers per column count on the training runs and prints
-the error before and after, the leave-one-out error, and the held-out tables.
+its best score that its lone turn reaches (the rows at a fixed value share
+a number of turns among those that still miss, the others have a number of
+tries each), and the bonus on a logistic curve. This fits those numbers per
+column count on the training runs (the bonus curve on the bonus rates, the
+rest on the averages) and prints the error before and after (--loo: with
+each table left out of its own fit) and the held-out tables.
 
     fivelet_coach_bench --values=all --random-tables=1-36 --worths > WORTHS
     fivelet_coach_bench --values= --random-tables=1-36 --columns=1 \\
         --policy=coach --no-timings > RUN          (and 2, 3 columns)
-    tools/fit_estimate.py WORTHS RUN... [--held-out RUN...] [--each]
+    tools/fit_estimate.py WORTHS RUN... [--held-out RUN...] [--each] [--loo]
 """
 import math
 import re
@@ -66,7 +68,11 @@ def bonus_chance(rows, bonus, params):
 
 
 def worth(rows, bonus, params):
-    fixed_tries, other_tries = params[:2]
+    turns, other_tries = params[:2]
+    # The turns a column offers are shared by the rows at a fixed value that
+    # still miss.
+    misses = sum(1 - min(1.0, max(0.0, lone / best)) for lone, best, fixed in rows if fixed and best > 0)
+    fixed_tries = turns / (misses + 0.5)
     total = 0.0
     for lone, best, fixed in rows:
         if best > 0:
@@ -76,7 +82,7 @@ def worth(rows, bonus, params):
 
 
 BONUS_GRID = [(a / 20, b / 20, g) for a in range(16, 50) for b in range(0, 41) for g in (0.05, 0.1, 0.15, 0.2, 0.3)]
-TRIES_GRID = [(f / 2, o / 5) for f in range(2, 41) for o in range(5, 31)]
+TRIES_GRID = [(f / 2, o / 5) for f in range(4, 301, 3) for o in range(5, 36)]
 
 
 def fit_bonus(data, rows, bonus):
@@ -111,6 +117,8 @@ def main(argv):
             target = held
         elif arg == "--each":
             each = True
+        elif arg == "--loo":
+            pass
         else:
             target.append(arg)
     rows, bonus, start = parse_worths(argv[1])

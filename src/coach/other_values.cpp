@@ -14,18 +14,19 @@ namespace {
 
 constexpr int kMaxModelDraws = 9;
 
-// By columns: the tries of a row at a fixed value and of any other row;
-// and the bonus's chance, on a logistic curve of how far the upper rows'
-// lone turns pass the need, times `reach` and `pull` times the bonus's part
-// of bonus and need (a dear bonus is played for), over `spread` of those
-// turns. Fitted by tools/fit_estimate.py on random value tables.
+// By columns: the turns that the rows at a fixed value share among those
+// that still miss, and the tries of every other row; then the bonus's
+// chance, on a logistic curve of how far the upper rows' lone turns pass
+// the need, times `reach` and `pull` times the bonus's part of bonus and
+// need (a dear bonus is played for), over `spread` of those turns. Fitted
+// by tools/fit_estimate.py on random value tables.
 struct WorthModel {
-    double fixedTries, otherTries, reach, pull, spread;
+    double turns, otherTries, reach, pull, spread;
 };
 constexpr std::array<WorthModel, 3> kWorth = {{
-    {6.5, 3.4, 1.2, 1.7, 0.15},
-    {12.0, 4.2, 1.15, 1.65, 0.15},
-    {17.5, 4.6, 1.3, 1.35, 0.2},
+    {35.0, 3.4, 1.2, 1.5, 0.1},
+    {62.0, 4.2, 1.15, 1.65, 0.15},
+    {83.0, 4.6, 1.1, 2.0, 0.2},
 }};
 
 }  // namespace
@@ -81,17 +82,22 @@ std::array<double, 4> ColumnWorths(const ScoreTable& scores,
     std::array<bool, 14> fixed{};
     RowBests(scores, best, fixed);
     const settings::ValueTable& values = scores.values();
-    double upper = 0;
-    for (int row = 1; row <= 5; ++row) upper += oneTurn[row];
+    double upper = 0, misses = 0;
+    std::array<double, 14> reach{};
+    for (int row = 1; row <= 13; ++row) {
+        if (best[row] > 0) reach[row] = std::clamp(oneTurn[row] / best[row], 0.0, 1.0);
+        if (best[row] > 0 && fixed[row]) misses += 1 - reach[row];
+        if (row <= 5) upper += oneTurn[row];
+    }
     std::array<double, 4> worth{};
     for (int c = 1; c <= 3; ++c) {
         const WorthModel& m = kWorth[c - 1];
+        const double fixedTries = m.turns / (misses + 0.5);
         double total = 0;
         for (int row = 1; row <= 13; ++row) {
             if (best[row] <= 0) continue;
-            const double reach = std::clamp(oneTurn[row] / best[row], 0.0, 1.0);
-            total +=
-                best[row] * (1 - std::pow(1 - reach, fixed[row] ? m.fixedTries : m.otherTries));
+            const double tries = fixed[row] ? fixedTries : m.otherTries;
+            total += best[row] * (1 - std::pow(1 - reach[row], tries));
         }
         const double bonus = values[settings::kBonVal], need = values[settings::kBonReq];
         const double x = (upper * (m.reach + m.pull * bonus / std::max(1.0, bonus + need)) - need) /
