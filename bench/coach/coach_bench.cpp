@@ -398,6 +398,15 @@ void BM_HintAtTheDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_HintAtTheDeal)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// What the figure under new values adds to their row values, once.
+void BM_ColumnWorths(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::array<double, 14> oneTurn{};
+    coach::LoneRowValues(f.scores, 3, nullptr, oneTurn);
+    for (auto _ : state) benchmark::DoNotOptimize(coach::ColumnWorths(f.scores, oneTurn));
+}
+BENCHMARK(BM_ColumnWorths)->Unit(benchmark::kMillisecond);
+
 void BM_SolverState(benchmark::State& state) {
     Fixture& f = Shared();
     coach::FinalValues finals;
@@ -591,7 +600,11 @@ int main(int argc, char** argv) {
             s.sheet.columnCount = 3;
             s.sheet.values = t.values;
             s.drawsLeft = t.values[settings::kDraws];
+            // The first hint with new values builds their row values too.
+            const double cpu = ThreadCpuSeconds();
             coach->Advise(s);
+            std::printf("first hint with new values (3 columns%s, one core): %.0f ms CPU\n",
+                        t.label, (ThreadCpuSeconds() - cpu) * 1e3);
             std::printf("coach tables memory (3 columns%s): %.1f MB\n", t.label,
                         coach->MemoryBytes() / 1e6);
         }

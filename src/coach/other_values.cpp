@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "coach/calibration.h"
 #include "coach/hand_classes.h"
 #include "coach/hand_only_model.h"
 
@@ -109,13 +108,10 @@ std::array<double, 4> ColumnWorths(const ScoreTable& scores,
 }
 
 double CorrectionShare(int columns, int openBoxes) {
-    // As the premium of the table's values falls over the game: most of the
-    // gain from a choice of boxes comes while many are open.
+    // Each turn brings its part: what the games scored over the estimate,
+    // measured by the open boxes, falls about evenly over the game.
     const int all = 13 * std::clamp(columns, 1, 3);
-    const double start = CalibrationPremium(columns, all);
-    if (openBoxes <= 0) return 0;
-    if (openBoxes >= all || start <= 0) return 1;
-    return std::clamp(CalibrationPremium(columns, openBoxes) / start, 0.0, 1.0);
+    return double(std::clamp(openBoxes, 0, all)) / all;
 }
 
 }  // namespace coach
