@@ -89,13 +89,6 @@ TEST(CoachTest, NoHandGivesNoAdvice) {
 namespace coach {
 namespace {
 
-double AtTheStart(const Coach& coach, const settings::ValueTable& values, int columns) {
-    Sheet sheet;
-    sheet.values = values;
-    sheet.columnCount = columns;
-    return coach.FutureValue(sheet);
-}
-
 // Raising any value never lowers the expected total at the start, whether
 // the values are the table's (the raised ones are then estimated) or already
 // estimated. A combination scored by the sum (0) is raised above any sum, and

@@ -10,13 +10,6 @@
 namespace coach {
 namespace {
 
-double AtTheStart(const Coach& coach, const settings::ValueTable& values, int columns) {
-    Sheet sheet;
-    sheet.values = values;
-    sheet.columnCount = columns;
-    return coach.FutureValue(sheet);
-}
-
 settings::ValueTable With(std::initializer_list<std::pair<int, int32_t>> changes) {
     settings::ValueTable values = settings::DefaultValueTable();
     for (const auto& [index, value] : changes) values[index] = value;
