@@ -272,6 +272,9 @@ double Coach::EstimatedFuture(const Sheet& sheet, const RowValues& rows,
     }
     if (base && baseLone > 0)
         future += CalibrationPremium(sheet.columnCount, openBoxes) * lone / baseLone;
+    // Values at least as good as the table's cannot be worth less than it.
+    if (policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(sheet.values, table_->values()))
+        future = std::max(future, TableFuture(sheet, openBoxes));
     return future;
 }
 
@@ -287,12 +290,8 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     const int columns = std::clamp(sheet.columnCount, 1, 3);
     // What the coach's play scores over the estimate, spread over the game;
     // the same for every choice of a turn, so it changes no advice.
-    double future = EstimatedFuture(sheet, *rows, TableRowValues().get()) +
-                    rows->startCorrection[columns] * CorrectionShare(columns, openBoxes);
-    // Values at least as good as the table's cannot be worth less than it.
-    if (policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(sheet.values, table_->values()))
-        future = std::max(future, TableFuture(sheet, openBoxes));
-    return future;
+    return EstimatedFuture(sheet, *rows, TableRowValues().get()) +
+           rows->startCorrection[columns] * CorrectionShare(columns, openBoxes);
 }
 
 double Coach::EntryWorth(const Sheet& sheet, int box, int32_t score) const {
