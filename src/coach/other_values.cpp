@@ -23,9 +23,9 @@ struct WorthModel {
     double turns, otherTries, reach, pull, spread;
 };
 constexpr std::array<WorthModel, 3> kWorth = {{
-    {35.0, 3.4, 1.2, 1.5, 0.1},
+    {35.0, 3.4, 1.3, 0.95, 0.15},
     {62.0, 4.2, 1.15, 1.65, 0.15},
-    {83.0, 4.6, 1.1, 2.0, 0.2},
+    {65.0, 4.2, 1.25, 1.8, 0.3},
 }};
 
 }  // namespace
@@ -108,10 +108,10 @@ std::array<double, 4> ColumnWorths(const ScoreTable& scores,
 }
 
 double CorrectionShare(int columns, int openBoxes) {
-    // Each turn brings its part: what the games scored over the estimate,
-    // measured by the open boxes, falls about evenly over the game.
+    // What the games scored over the estimate, measured by the open boxes,
+    // comes mostly while many boxes are open: more choice, more gain.
     const int all = 13 * std::clamp(columns, 1, 3);
-    return double(std::clamp(openBoxes, 0, all)) / all;
+    return std::pow(double(std::clamp(openBoxes, 0, all)) / all, 1.5);
 }
 
 }  // namespace coach
