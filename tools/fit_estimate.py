@@ -81,6 +81,7 @@ def worth(rows, bonus, params):
     return total + bonus[1] * bonus_chance(rows, bonus, params[2:])
 
 
+MODEL_ERROR = float(__import__("os").environ.get("MODEL_ERROR", "0.025"))
 BONUS_GRID = [(a / 20, b / 20, g) for a in range(16, 50) for b in range(0, 41) for g in (0.05, 0.1, 0.15, 0.2, 0.3)]
 TRIES_GRID = [(f / 2, o / 5) for f in range(4, 301, 3) for o in range(5, 36)]
 
@@ -103,7 +104,9 @@ def fit(data, rows, bonus, table_start):
         err = 0.0
         for t, r in data:
             shown = table_start * worth(rows[t], bonus[t], params) / base
-            err += (math.log(shown / r[0]) / (r[1] / r[0])) ** 2
+            # Each table's noise plus the model's own error, so that the
+            # tables of dear combinations (noisy) still count.
+            err += math.log(shown / r[0]) ** 2 / ((r[1] / r[0]) ** 2 + MODEL_ERROR**2)
         if best is None or err < best[0]:
             best = (err, params)
     return best[1]

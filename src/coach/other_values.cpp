@@ -23,9 +23,9 @@ struct WorthModel {
     double turns, otherTries, reach, pull, spread;
 };
 constexpr std::array<WorthModel, 3> kWorth = {{
-    {35.0, 3.4, 1.3, 0.95, 0.15},
-    {62.0, 4.2, 1.15, 1.65, 0.15},
-    {65.0, 4.2, 1.25, 1.8, 0.3},
+    {36.5, 3.4, 1.3, 0.95, 0.15},
+    {60.5, 4.2, 1.25, 1.3, 0.2},
+    {72.5, 4.2, 1.25, 1.8, 0.3},
 }};
 
 }  // namespace
