@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/numbered_deal.h"
 #include "highscores/memory_high_scores.h"
 #include "records/memory_record.h"
 #include "records/sqlite_record.h"
@@ -153,7 +154,8 @@ void BM_ThousandGames(benchmark::State& state) {
             settings::MemorySettings settings;
             settings::WriteAllDefaults(settings, ports);
             highscores::MemoryHighScores highScores;
-            records::SqliteRecord record(folder.file());
+            const game::NumberedDeckSource decks;
+            records::SqliteRecord record(folder.file(), &decks);
             game::Game g(ports, random, settings, highScores, &record);
             g.OnMainWindowLoad();
             g.OnMainWindowPaint();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "records/folded_log.h"
 #include "records/record.h"
 
 namespace records {
@@ -19,7 +20,10 @@ namespace records {
 // fresh record begins.
 class SqliteRecord : public Record {
   public:
-    explicit SqliteRecord(std::string path);
+    // `decks`, when given, works deals' decks out from the game number, so
+    // that an ended game's record keeps only those that differ from it; it
+    // must outlive the record.
+    explicit SqliteRecord(std::string path, const DeckSource* decks = nullptr);
     ~SqliteRecord() override;
     SqliteRecord(const SqliteRecord&) = delete;
     SqliteRecord& operator=(const SqliteRecord&) = delete;
@@ -45,6 +49,6 @@ class SqliteRecord : public Record {
 std::string IsoTime(int64_t ms);
 
 // The schema version this program writes (PRAGMA user_version).
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 }  // namespace records

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/numbered_deal.h"
 #include "highscores/memory_high_scores.h"
 #include "records/sqlite_record.h"
 #include "settings/memory_settings.h"
@@ -108,7 +109,8 @@ std::string Digest(const game::Game& g) {
     return d;
 }
 
-// How far the record got: the events in the file, and the cards turned since
+// How far the record got: the events in the file (an ended game's are the
+// words of its log), and the cards turned since
 // the last of them (kept as the open games' turns, cleared by the next event).
 struct Progress {
     long events = 0;
@@ -127,8 +129,10 @@ Progress ProgressOf(const std::string& path) {
     if (!read && sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
         const char* sql =
-            "SELECT (SELECT count(*) FROM events), (SELECT coalesce(group_concat(id || ':' || "
-            "turns, ';'), '') FROM games WHERE turns <> '')";
+            "SELECT (SELECT count(*) FROM events) + (SELECT coalesce(sum(length(log) - "
+            "length(replace(log, ' ', '')) + 1), 0) FROM games WHERE log IS NOT NULL), "
+            "(SELECT coalesce(group_concat(id || ':' || turns, ';'), '') FROM games "
+            "WHERE turns <> '')";
         if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW) {
             p.events = sqlite3_column_int64(st, 0);
@@ -197,7 +201,7 @@ void Move(game::Game& g, std::mt19937_64& moves) {
 
 struct Player {
     explicit Player(const std::string& path, uint64_t seed)
-        : moves(seed), random(seed * 7 + 1), ports(moves), record(path) {
+        : moves(seed), random(seed * 7 + 1), ports(moves), record(path, &decks) {
         settings::WriteAllDefaults(settings, ports);
         game = std::make_unique<game::Game>(ports, random, settings, highScores, &record);
         ports.game = game.get();
@@ -209,6 +213,7 @@ struct Player {
     ScriptPorts ports;
     settings::MemorySettings settings;
     highscores::MemoryHighScores highScores;
+    game::NumberedDeckSource decks;
     records::SqliteRecord record;
     std::unique_ptr<game::Game> game;
 };
