@@ -129,43 +129,18 @@ int LetterCard(char c) {
     return 0;
 }
 
-template <typename T>
-std::string Dotted(const std::vector<T>& v) {
-    std::string out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i) out += '.';
-        out += std::to_string(v[i]);
-    }
-    return out;
-}
-
-template <typename T>
-std::vector<T> Undotted(std::string_view text) {
-    std::vector<T> out;
-    const std::string s(text);
-    const char* p = s.c_str();
-    while (*p != '\0') {
-        char* end = nullptr;
-        const long long v = std::strtoll(p, &end, 10);
-        if (end == p) break;
-        out.push_back(static_cast<T>(v));
-        p = *end == '.' ? end + 1 : end;
-    }
-    return out;
-}
-
 // Positions as digits ("24"), cards as letters; anything else as "!n.n".
 std::string List(const std::vector<int>& v, bool cards) {
     const int top = cards ? 52 : 9;
     if (!std::all_of(v.begin(), v.end(), [&](int n) { return n >= 1 && n <= top; }))
-        return "!" + Dotted(v);
+        return "!" + JoinNumbers(v, '.');
     std::string out;
     for (int n : v) out += cards ? CardLetter(n) : static_cast<char>('0' + n);
     return out;
 }
 
 std::vector<int> Unlisted(std::string_view s, bool cards) {
-    if (!s.empty() && s[0] == '!') return Undotted<int>(s.substr(1));
+    if (!s.empty() && s[0] == '!') return SplitNumbers<int>(s.substr(1), '.');
     std::vector<int> out;
     for (char c : s) out.push_back(cards ? LetterCard(c) : c - '0');
     return out;
@@ -349,7 +324,7 @@ std::string FoldEvents(const std::vector<TimedEvent>& events, uint32_t gameNumbe
         switch (e.kind) {
             case EventKind::kStart:
             case EventKind::kValues:
-                if (!e.values.empty()) out += ":" + Dotted(e.values);
+                if (!e.values.empty()) out += ":" + JoinNumbers(e.values, '.');
                 x.values = e.values;
                 break;
             case EventKind::kDeal: {
@@ -407,7 +382,7 @@ std::vector<TimedEvent> UnfoldEvents(const std::string& log, const Event& start,
         switch (e.kind) {
             case EventKind::kStart:
             case EventKind::kValues:
-                e.values = Undotted<int32_t>(w.Field(':').value_or(""));
+                e.values = SplitNumbers<int32_t>(w.Field(':').value_or(""), '.');
                 x.values = e.values;
                 break;
             case EventKind::kDeal:
@@ -460,7 +435,7 @@ void FoldedSheet(const std::string& log, std::vector<int32_t>& values,
     std::vector<int> filled;
     ForEachWord(log, [&](const Word& w) {
         if (w.letter == 'S' || w.letter == 'V') {
-            values = Undotted<int32_t>(w.Field(':').value_or(""));
+            values = SplitNumbers<int32_t>(w.Field(':').value_or(""), '.');
         } else if (w.letter == 'E') {
             const int64_t box = w.Number('#', 0);
             if (box < 1 || box > kMaxBoxes) return;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/events.h"
@@ -54,6 +56,32 @@ std::vector<TimedEvent> UnfoldEvents(const std::string& log, const Event& start,
 // in force at the end and the boxes' scores after undos ([0] unused).
 void FoldedSheet(const std::string& log, std::vector<int32_t>& values,
                  std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes);
+
+// Numbers written one after another with `separator` between them, and back.
+template <typename T>
+std::string JoinNumbers(const std::vector<T>& v, char separator) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) out += separator;
+        out += std::to_string(v[i]);
+    }
+    return out;
+}
+
+template <typename T>
+std::vector<T> SplitNumbers(std::string_view text, char separator) {
+    std::vector<T> out;
+    const std::string s(text);
+    const char* p = s.c_str();
+    while (*p != '\0') {
+        char* end = nullptr;
+        const long long v = std::strtoll(p, &end, 10);
+        if (end == p) break;
+        out.push_back(static_cast<T>(v));
+        p = *end == separator ? end + 1 : end;
+    }
+    return out;
+}
 
 // The questions before an entry as the record keeps them: short codes for
 // the game's own ("z+,d2+"), any other text whole, as JSON.

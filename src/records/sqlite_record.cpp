@@ -111,30 +111,6 @@ int64_t MsFromIso(const std::string& iso) {
     return static_cast<int64_t>(timegm(&tm)) * 1000 + ms;
 }
 
-template <typename T>
-std::string JoinNumbers(const std::vector<T>& v) {
-    std::string out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i) out += ',';
-        out += std::to_string(v[i]);
-    }
-    return out;
-}
-
-template <typename T>
-std::vector<T> SplitNumbers(const std::string& text) {
-    std::vector<T> out;
-    const char* p = text.c_str();
-    while (*p != '\0') {
-        char* end = nullptr;
-        const long long v = std::strtoll(p, &end, 10);
-        if (end == p) break;
-        out.push_back(static_cast<T>(v));
-        p = *end == ',' ? end + 1 : end;
-    }
-    return out;
-}
-
 std::string DateStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -216,7 +192,7 @@ struct GameRow {
 // The fields an end event takes from its game's row.
 void CompleteEnd(Event& e, const GameRow& g) {
     e.finished = g.state == "finished";
-    const auto b = SplitNumbers<int32_t>(g.bonus);
+    const auto b = SplitNumbers<int32_t>(g.bonus, ',');
     for (size_t c = 0; c < b.size() && c < e.bonus.size(); ++c) e.bonus[c] = b[c];
     e.highScoreRow = g.highScoreRow;
     e.assisted = g.assisted;
@@ -232,7 +208,7 @@ Event EventOf(const Statement& s, const GameRow& g, EventKind kind) {
     switch (e.kind) {
         case EventKind::kStart:
         case EventKind::kValues:
-            e.values = SplitNumbers<int32_t>(s.Text(10));
+            e.values = SplitNumbers<int32_t>(s.Text(10), ',');
             break;
         case EventKind::kDeal: {
             const auto deck = s.Blob(7);
@@ -240,12 +216,12 @@ Event EventOf(const Statement& s, const GameRow& g, EventKind kind) {
             break;
         }
         case EventKind::kDraw:
-            e.positions = SplitNumbers<int>(s.Text(8));
-            e.cards = SplitNumbers<int>(s.Text(9));
+            e.positions = SplitNumbers<int>(s.Text(8), ',');
+            e.cards = SplitNumbers<int>(s.Text(9), ',');
             break;
         case EventKind::kEntry:
             e.score = static_cast<int32_t>(s.Int(6));
-            e.positions = SplitNumbers<int>(s.Text(8));
+            e.positions = SplitNumbers<int>(s.Text(8), ',');
             e.questions = DecodeQuestions(s.Text(11));
             break;
         case EventKind::kEnd: {
@@ -652,7 +628,7 @@ struct SqliteRecord::Impl {
         switch (e.kind) {
             case EventKind::kStart:
             case EventKind::kValues:
-                s.Bind(11, JoinNumbers(e.values));
+                s.Bind(11, JoinNumbers(e.values, ','));
                 break;
             case EventKind::kDeal: {
                 std::vector<unsigned char> deck(e.deck.begin(), e.deck.end());
@@ -662,14 +638,14 @@ struct SqliteRecord::Impl {
             case EventKind::kDraw:
                 s.Bind(4, e.hand)
                     .Bind(5, e.draw)
-                    .Bind(9, JoinNumbers(e.positions))
-                    .Bind(10, JoinNumbers(e.cards));
+                    .Bind(9, JoinNumbers(e.positions, ','))
+                    .Bind(10, JoinNumbers(e.cards, ','));
                 break;
             case EventKind::kEntry:
                 s.Bind(4, e.hand)
                     .Bind(6, e.box)
                     .Bind(7, e.score)
-                    .Bind(9, JoinNumbers(e.positions))
+                    .Bind(9, JoinNumbers(e.positions, ','))
                     .Bind(12, EncodeQuestions(e.questions));
                 break;
             case EventKind::kUndo:
@@ -707,7 +683,7 @@ struct SqliteRecord::Impl {
             t.Bind(1, std::string(e.finished ? "finished" : "abandoned"))
                 .Bind(2, at)
                 .Bind(3, e.total)
-                .Bind(4, JoinNumbers(bonus))
+                .Bind(4, JoinNumbers(bonus, ','))
                 .Bind(5, e.highScoreRow)
                 .Bind(6, e.assisted ? 1 : 0)
                 .Bind(7, current);
