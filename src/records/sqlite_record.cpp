@@ -68,6 +68,8 @@ constexpr const char* kMigrations[] = {
     ") WITHOUT ROWID;",
     // 1 -> 2
     "ALTER TABLE games ADD COLUMN log TEXT;"  // an ended game's events, one word each
+    // An ended game's top-ten entry until the game says which row it took.
+    "ALTER TABLE games ADD COLUMN top_ten TEXT;"
     // Every game's events as rows, for reading the file by hand: an ended
     // game's from its log (the rest of each word in `detail`), an open one's
     // from events.
@@ -393,6 +395,7 @@ struct SqliteRecord::Impl {
     bool haveGame = false;       // a game begun, whether or not yet in the file
     std::vector<Event> pending;  // this game's events not yet in the file, in order
     std::string turns;           // the turns since the last other event
+    int64_t topTenGame = 0;      // the ended game whose top-ten entry is being offered
     int lockFd = -1;
 
     ~Impl() {
@@ -678,7 +681,8 @@ struct SqliteRecord::Impl {
         if (e.kind == EventKind::kEnd) {
             Statement t(db,
                         "UPDATE games SET state = ?, ended = ?, total = ?, bonus = ?, "
-                        "high_score_row = ?, assisted = max(assisted, ?) WHERE id = ?");
+                        "high_score_row = ?, assisted = max(assisted, ?), top_ten = ?8 "
+                        "WHERE id = ?7");
             const std::vector<int32_t> bonus(e.bonus.begin(), e.bonus.end());
             t.Bind(1, std::string(e.finished ? "finished" : "abandoned"))
                 .Bind(2, at)
@@ -687,6 +691,11 @@ struct SqliteRecord::Impl {
                 .Bind(5, e.highScoreRow)
                 .Bind(6, e.assisted ? 1 : 0)
                 .Bind(7, current);
+            if (e.topTen.empty()) {
+                t.BindNull(8);
+            } else {
+                t.Bind(8, e.topTen);
+            }
             if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);
             return FoldGame(db, current, decks);
         }
@@ -768,7 +777,16 @@ struct SqliteRecord::Impl {
             recording = true;
             told = false;
             if (!haveGame) {
-                Release(current);
+                // A game whose top-ten entry is being offered stays claimed
+                // until TopTenDone, so that no other copy completes it too.
+                const bool offering = std::any_of(events.begin(), events.end(), [](const Event& e) {
+                    return e.kind == EventKind::kEnd && !e.topTen.empty();
+                });
+                if (offering) {
+                    topTenGame = current;
+                } else {
+                    Release(current);
+                }
                 current = 0;
             }
             return;
@@ -803,6 +821,44 @@ void SqliteRecord::Append(const Event& event, platform::MessageBoxPort& messages
 
 void SqliteRecord::AppendAll(const std::vector<Event>& events, platform::MessageBoxPort& messages) {
     impl_->Append(events, messages);
+}
+
+void SqliteRecord::TopTenDone(int row, platform::MessageBoxPort&) {
+    const int64_t id = impl_->topTenGame;
+    if (id == 0) return;
+    impl_->topTenGame = 0;
+    std::string why;
+    if (impl_->Open(why) == SQLITE_OK && !impl_->readOnly) {
+        // Kept through a power cut, as the end is. Not written, the entry
+        // stays pending, and the next start finds it in the tables.
+        impl_->Exec("PRAGMA synchronous=FULL");
+        Statement s(impl_->db, "UPDATE games SET high_score_row = ?, top_ten = NULL WHERE id = ?");
+        s.Bind(1, row).Bind(2, id);
+        s.Step();
+        impl_->Exec("PRAGMA synchronous=NORMAL");
+    }
+    impl_->Release(id);
+}
+
+std::optional<Record::PendingTopTen> SqliteRecord::TakePendingTopTen(
+    platform::MessageBoxPort& messages) {
+    std::string why;
+    const int rc = impl_->Open(why);
+    impl_->TellMovedAside(messages);
+    if (rc != SQLITE_OK || impl_->readOnly) return std::nullopt;
+    std::vector<std::pair<int64_t, PendingTopTen>> pending;
+    {
+        Statement s(impl_->db,
+                    "SELECT id, columns, top_ten FROM games WHERE top_ten IS NOT NULL ORDER BY id");
+        while (s.Step() == SQLITE_ROW)
+            pending.push_back({s.Int(0), {static_cast<int>(s.Int(1)), s.Text(2)}});
+    }
+    for (auto& [id, p] : pending) {
+        if (!impl_->Claim(id)) continue;  // its copy is still offering it
+        impl_->topTenGame = id;
+        return p;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(

@@ -34,6 +34,8 @@ class SqliteRecord : public Record {
     std::vector<GameSummary> Games() override;
     std::vector<Event> GameEvents(int64_t id) override;
     int64_t CurrentGame() const override;
+    void TopTenDone(int row, platform::MessageBoxPort& messages) override;
+    std::optional<PendingTopTen> TakePendingTopTen(platform::MessageBoxPort& messages) override;
 
     const std::string& path() const;
     // Whether the last write reached the file.
