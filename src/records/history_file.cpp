@@ -190,8 +190,9 @@ bool RemoveEndedGames(const std::string& path, std::string* error) {
             db.get(),
             "PRAGMA synchronous=FULL;"
             "BEGIN IMMEDIATE;"
-            "DELETE FROM events WHERE game IN (SELECT id FROM games WHERE state <> 'open');"
-            "DELETE FROM games WHERE state <> 'open';"
+            "DELETE FROM events WHERE game IN (SELECT id FROM games WHERE state <> 'open' "
+            "AND top_ten IS NULL);"
+            "DELETE FROM games WHERE state <> 'open' AND top_ten IS NULL;"
             "COMMIT;",
             nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail("the record could not be emptied");

@@ -105,6 +105,20 @@ TEST_F(HistoryFileTest, ResetRemovesEndedGamesOnly) {
     EXPECT_EQ(record.GameEvents(expected[0].id).size(), 0u);
 }
 
+TEST_F(HistoryFileTest, AGameWhoseTopTenEntryIsStillOfferedIsNotRemoved) {
+    SqliteRecord offering(path);
+    Event end = End(true, 80);
+    end.topTen = " 80";
+    offering.AppendAll({Start("Dee", 1, 44), Deal(1), Entry(1, 1, 80), end}, quiet);
+    std::string error;
+    ASSERT_TRUE(RemoveEndedGames(path, &error)) << error;
+    const auto left = ReadGameSummaries(path);
+    ASSERT_TRUE(left);
+    ASSERT_EQ(left->size(), 2u);
+    EXPECT_EQ(left->back().player, "Dee");
+    EXPECT_EQ(left->back().boxes[1], 80);
+}
+
 TEST(HistoryFileErrorsTest, AMissingOrForeignFileGivesNothing) {
     testsupport::TempDir dir;
     EXPECT_FALSE(ReadGameSummaries(dir.file("none.sqlite")));
