@@ -321,10 +321,28 @@ bool SameEvents(const std::vector<TimedEvent>& a, const std::vector<TimedEvent>&
                       });
 }
 
+// Each deck worked out once: folding a game checks its log by reading it back.
+class RememberedDecks : public DeckSource {
+  public:
+    explicit RememberedDecks(const DeckSource* decks) : decks_(decks) {}
+    std::vector<int> Deck(uint32_t number, int hand) const override {
+        const auto key = std::make_pair(number, hand);
+        auto found = known_.find(key);
+        if (found == known_.end()) found = known_.emplace(key, decks_->Deck(number, hand)).first;
+        return found->second;
+    }
+
+  private:
+    const DeckSource* decks_;
+    mutable std::map<std::pair<uint32_t, int>, std::vector<int>> known_;
+};
+
 // Folds ended game `id`'s events into its row's log and removes their rows,
 // inside the caller's transaction. A game whose log would not read back
 // exactly its events (a kind this version cannot fold) keeps its rows.
-int FoldGame(sqlite3* db, int64_t id, const DeckSource* decks) {
+int FoldGame(sqlite3* db, int64_t id, const DeckSource* numbered) {
+    const RememberedDecks remembered(numbered);
+    const DeckSource* decks = numbered ? &remembered : nullptr;
     GameRow g;
     {
         Statement s(db, "SELECT player, columns, game_number, replay FROM games WHERE id = ?");
@@ -897,12 +915,13 @@ std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
     return std::nullopt;
 }
 
+// The summaries need no decks: none is worked out.
 std::vector<GameSummary> SqliteRecord::Games() {
     std::vector<GameSummary> out;
     std::string why;
     if (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) return out;
     if (!impl_->db) return out;
-    for (const auto& [id, events] : ReadGames(impl_->db, 0, impl_->decks)) {
+    for (const auto& [id, events] : ReadGames(impl_->db, 0, nullptr)) {
         out.push_back(Summarize(events));
         out.back().id = id;
     }
