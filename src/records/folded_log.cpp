@@ -1,6 +1,7 @@
 #include "records/folded_log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -225,6 +226,13 @@ struct Expected {
     }
 };
 
+// The number a field starts with, 0 for none.
+int64_t Integer(std::string_view s) {
+    int64_t v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
 // One word split at its marks.
 struct Word {
     char letter = 0;
@@ -236,7 +244,7 @@ struct Word {
     }
     int64_t Number(char mark, int64_t otherwise) const {
         const auto f = Field(mark);
-        return f ? std::strtoll(std::string(*f).c_str(), nullptr, 10) : otherwise;
+        return f ? Integer(*f) : otherwise;
     }
 };
 
@@ -246,7 +254,7 @@ Word Split(std::string_view w) {
     size_t i = 1;
     const size_t from = i;
     while (i < w.size() && !IsMark(w[i])) ++i;
-    out.delta = std::strtoll(std::string(w.substr(from, i - from)).c_str(), nullptr, 10);
+    out.delta = Integer(w.substr(from, i - from));
     while (i < w.size()) {
         const char mark = w[i++];
         size_t end = i;

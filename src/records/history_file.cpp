@@ -186,15 +186,14 @@ bool RemoveEndedGames(const std::string& path, std::string* error) {
         return false;
     };
     if (!db) return fail("the record could not be opened for writing");
-    if (sqlite3_exec(
-            db.get(),
-            "PRAGMA synchronous=FULL;"
-            "BEGIN IMMEDIATE;"
-            "DELETE FROM events WHERE game IN (SELECT id FROM games WHERE state <> 'open' "
-            "AND top_ten IS NULL);"
-            "DELETE FROM games WHERE state <> 'open' AND top_ten IS NULL;"
-            "COMMIT;",
-            nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db.get(),
+                     "PRAGMA synchronous=FULL;"
+                     "BEGIN IMMEDIATE;"
+                     "DELETE FROM events WHERE game IN (SELECT id FROM games WHERE state <> 'open' "
+                     "AND top_ten IS NULL);"
+                     "DELETE FROM games WHERE state <> 'open' AND top_ten IS NULL;"
+                     "COMMIT;",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail("the record could not be emptied");
     return true;
 }

@@ -847,13 +847,11 @@ void SqliteRecord::TopTenDone(int row, platform::MessageBoxPort&) {
     impl_->topTenGame = 0;
     std::string why;
     if (impl_->Open(why) == SQLITE_OK && !impl_->readOnly) {
-        // Kept through a power cut, as the end is. Not written, the entry
-        // stays pending, and the next start finds it in the tables.
-        impl_->Exec("PRAGMA synchronous=FULL");
+        // No disk flush: lost to a power cut, the entry is pending again,
+        // and the next start finds it in the tables and takes its row.
         Statement s(impl_->db, "UPDATE games SET high_score_row = ?, top_ten = NULL WHERE id = ?");
         s.Bind(1, row).Bind(2, id);
         s.Step();
-        impl_->Exec("PRAGMA synchronous=NORMAL");
     }
     impl_->Release(id);
 }
