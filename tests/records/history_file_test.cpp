@@ -94,18 +94,7 @@ TEST_F(HistoryFileTest, SummariesAreWhatTheRecordSummarizes) {
 }
 
 TEST_F(HistoryFileTest, ResetRemovesEndedGamesOnly) {
-    std::string error;
-    ASSERT_TRUE(RemoveEndedGames(path, &error)) << error;
-    const auto left = ReadGameSummaries(path);
-    ASSERT_TRUE(left);
-    ASSERT_EQ(left->size(), 1u);
-    EXPECT_EQ(left->front().player, "Cy");
-    SqliteRecord record(path);
-    EXPECT_EQ(record.Games().size(), 1u);
-    EXPECT_EQ(record.GameEvents(expected[0].id).size(), 0u);
-}
-
-TEST_F(HistoryFileTest, AGameWhoseTopTenEntryIsStillOfferedIsNotRemoved) {
+    // Ended, but its top-ten entry is still being offered: it stays.
     SqliteRecord offering(path);
     Event end = End(true, 80);
     end.topTen = " 80";
@@ -115,8 +104,12 @@ TEST_F(HistoryFileTest, AGameWhoseTopTenEntryIsStillOfferedIsNotRemoved) {
     const auto left = ReadGameSummaries(path);
     ASSERT_TRUE(left);
     ASSERT_EQ(left->size(), 2u);
+    EXPECT_EQ(left->front().player, "Cy");
     EXPECT_EQ(left->back().player, "Dee");
     EXPECT_EQ(left->back().boxes[1], 80);
+    SqliteRecord record(path);
+    EXPECT_EQ(record.Games().size(), 2u);
+    EXPECT_EQ(record.GameEvents(expected[0].id).size(), 0u);
 }
 
 TEST(HistoryFileErrorsTest, AMissingOrForeignFileGivesNothing) {
