@@ -558,7 +558,10 @@ struct SqliteRecord::Impl {
             }
             // The pages the folded games' rows leave behind; busy with
             // another copy reading, it waits for another day.
-            if (version == 1) Exec("VACUUM");
+            // In WAL mode the vacuumed file is in the journal until a checkpoint.
+            if (version == 1 && Exec("VACUUM"))
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                          nullptr);
         }
         // Only a file known to be ours is switched to WAL (which rewrites its header).
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
