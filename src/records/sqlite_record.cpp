@@ -321,10 +321,13 @@ bool SameEvents(const std::vector<TimedEvent>& a, const std::vector<TimedEvent>&
                       });
 }
 
-// Each deck worked out once: folding a game checks its log by reading it back.
+// Each deck worked out once: folding a game checks its log by reading it
+// back, and the decks of the game being played are worked out as they are
+// dealt, so that its end does not wait for all of them.
 class RememberedDecks : public DeckSource {
   public:
     explicit RememberedDecks(const DeckSource* decks) : decks_(decks) {}
+    void Forget() { known_.clear(); }
     std::vector<int> Deck(uint32_t number, int hand) const override {
         const auto key = std::make_pair(number, hand);
         auto found = known_.find(key);
@@ -340,9 +343,7 @@ class RememberedDecks : public DeckSource {
 // Folds ended game `id`'s events into its row's log and removes their rows,
 // inside the caller's transaction. A game whose log would not read back
 // exactly its events (a kind this version cannot fold) keeps its rows.
-int FoldGame(sqlite3* db, int64_t id, const DeckSource* numbered) {
-    const RememberedDecks remembered(numbered);
-    const DeckSource* decks = numbered ? &remembered : nullptr;
+int FoldGame(sqlite3* db, int64_t id, const DeckSource* decks) {
     GameRow g;
     {
         Statement s(db, "SELECT player, columns, game_number, replay FROM games WHERE id = ?");
@@ -392,7 +393,8 @@ int FoldEndedGames(sqlite3* db, const DeckSource* decks) {
         if (rc != SQLITE_DONE) return rc;
     }
     for (int64_t id : ended) {
-        const int rc = FoldGame(db, id, decks);
+        const RememberedDecks remembered(decks);
+        const int rc = FoldGame(db, id, decks ? &remembered : nullptr);
         if (rc != SQLITE_OK) return rc;
     }
     return SQLITE_OK;
@@ -403,6 +405,8 @@ int FoldEndedGames(sqlite3* db, const DeckSource* decks) {
 struct SqliteRecord::Impl {
     std::string path;
     const DeckSource* decks = nullptr;
+    RememberedDecks dealt{nullptr};  // this copy's game's decks, from `decks`
+    uint32_t currentNumber = 0;      // its game number
     sqlite3* db = nullptr;
     bool readOnly = false;       // a newer version's file: read, never written
     bool recording = true;       // the last write reached the file
@@ -629,6 +633,8 @@ struct SqliteRecord::Impl {
             Release(current);
             current = id;
             currentStart = at;
+            currentNumber = e.gameNumber;
+            dealt.Forget();
             Claim(id);
         }
         if (current == 0) return SQLITE_OK;
@@ -657,6 +663,7 @@ struct SqliteRecord::Impl {
             case EventKind::kDeal: {
                 std::vector<unsigned char> deck(e.deck.begin(), e.deck.end());
                 s.Bind(4, e.hand).BindBlob(8, deck);
+                if (decks) dealt.Deck(currentNumber, e.hand);
                 break;
             }
             case EventKind::kDraw:
@@ -718,7 +725,9 @@ struct SqliteRecord::Impl {
                 t.Bind(8, e.topTen);
             }
             if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);
-            return FoldGame(db, current, decks);
+            const int rc = FoldGame(db, current, decks ? &dealt : nullptr);
+            dealt.Forget();
+            return rc;
         }
         return SQLITE_OK;
     }
@@ -828,6 +837,7 @@ SqliteRecord::SqliteRecord(std::string path, const DeckSource* decks)
     : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
     impl_->decks = decks;
+    impl_->dealt = RememberedDecks(decks);
 }
 
 SqliteRecord::~SqliteRecord() = default;
@@ -909,6 +919,8 @@ std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
         }
         impl_->current = id;
         impl_->currentStart = events.front().time.empty() ? 0 : MsFromIso(events.front().time);
+        impl_->currentNumber = events.front().gameNumber;
+        impl_->dealt.Forget();
         impl_->haveGame = true;
         impl_->pending.clear();
         return events;
