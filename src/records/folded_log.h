@@ -35,9 +35,11 @@ class DeckSource {
 //   U300#17  undo of box 17      H, C, M: hint, the Coach window, the demo
 //   X5=1234  the end, its grand total
 // "@n" gives a hand, "^n" a draw number where they are not the one expected
-// (the next hand, the next draw); ":" cards, where they are not the deck's next.
+// (the next hand, the next draw); ":" cards, where they are not the deck's next;
+// "~n" a deck from the number that is not as long as the draws allowed reach.
 // A list of numbers that are not all 1..9 (positions) or 1..52 (cards) is
-// written "!n.n.n".
+// written "!n.n.n"; questions other than the game's own, as JSON with "%20"
+// for a space and "%25" for "%".
 struct TimedEvent {
     int64_t ms = 0;  // after the game's start
     Event event;
