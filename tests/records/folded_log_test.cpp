@@ -369,4 +369,21 @@ TEST_F(SchemaTwoTest, AGameIsFoldedWhenItEndsAndReadsBackTheSame) {
     EXPECT_TRUE(messages.calls.empty());
 }
 
+TEST_F(SchemaTwoTest, AGameWhoseLogWouldNotReadBackKeepsItsRows) {
+    records::SqliteRecord record(path(), &decks);
+    const std::vector<TimedEvent> hand = PlainHand();
+    for (size_t i = 0; i + 1 < hand.size(); ++i) record.Append(hand[i].event, messages);
+    // A kind this version cannot fold, as a later one might leave behind.
+    sqlite3* db = nullptr;
+    sqlite3_open(path().c_str(), &db);
+    sqlite3_exec(db, "INSERT INTO events(game, seq, ms, kind) VALUES(1, 99, 5, 'sparkle')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    record.Append(hand.back().event, messages);
+    EXPECT_EQ(Rows("SELECT log IS NULL, state FROM games"), std::vector<std::string>{"1|abandoned"});
+    EXPECT_EQ(Rows("SELECT count(*) FROM events"), std::vector<std::string>{"11"});
+    EXPECT_EQ(record.GameEvents(1).size(), hand.size());
+    EXPECT_TRUE(messages.calls.empty());
+}
+
 }  // namespace
