@@ -577,6 +577,9 @@ struct SqliteRecord::Impl {
         // a click; the limit only guards a game that never ends.
         Exec("PRAGMA wal_autocheckpoint=20000");
         Exec("PRAGMA journal_size_limit=4194304");
+        // The pages an ended game's rows leave are reused by the next game's;
+        // zeroing each one on disk first would only lengthen the end's write.
+        Exec("PRAGMA secure_delete=FAST");
         // A damaged file often opens; it shows when its pages are read.
         Statement check(db, "PRAGMA quick_check(1)");
         rc = check.Step();
