@@ -269,13 +269,15 @@ Word Split(std::string_view w) {
     return out;
 }
 
+// Calls `f` with each word of `log` whose letter is in `letters` (every word
+// for none), split at its marks.
 template <typename F>
-void ForEachWord(const std::string& log, F&& f) {
+void ForEachWord(const std::string& log, F&& f, const char* letters = nullptr) {
     std::string_view rest(log);
     while (!rest.empty()) {
         const size_t space = rest.find(' ');
         const std::string_view w = rest.substr(0, space);
-        if (!w.empty()) f(Split(w));
+        if (!w.empty() && (!letters || std::strchr(letters, w[0]))) f(Split(w));
         if (space == std::string_view::npos) break;
         rest.remove_prefix(space + 1);
     }
@@ -441,19 +443,22 @@ void FoldedSheet(const std::string& log, std::vector<int32_t>& values,
                  std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes) {
     // The boxes in the order they were filled, so that an undo empties the last.
     std::vector<int> filled;
-    ForEachWord(log, [&](const Word& w) {
-        if (w.letter == 'S' || w.letter == 'V') {
-            values = SplitNumbers<int32_t>(w.Field(':').value_or(""), '.');
-        } else if (w.letter == 'E') {
-            const int64_t box = w.Number('#', 0);
-            if (box < 1 || box > kMaxBoxes) return;
-            boxes[static_cast<size_t>(box)] = static_cast<int32_t>(w.Number('=', 0));
-            filled.push_back(static_cast<int>(box));
-        } else if (w.letter == 'U' && !filled.empty()) {
-            boxes[static_cast<size_t>(filled.back())].reset();
-            filled.pop_back();
-        }
-    });
+    ForEachWord(
+        log,
+        [&](const Word& w) {
+            if (w.letter == 'S' || w.letter == 'V') {
+                values = SplitNumbers<int32_t>(w.Field(':').value_or(""), '.');
+            } else if (w.letter == 'E') {
+                const int64_t box = w.Number('#', 0);
+                if (box < 1 || box > kMaxBoxes) return;
+                boxes[static_cast<size_t>(box)] = static_cast<int32_t>(w.Number('=', 0));
+                filled.push_back(static_cast<int>(box));
+            } else if (w.letter == 'U' && !filled.empty()) {
+                boxes[static_cast<size_t>(filled.back())].reset();
+                filled.pop_back();
+            }
+        },
+        "SVEU");
 }
 
 }  // namespace records
