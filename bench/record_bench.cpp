@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/numbered_deal.h"
 #include "highscores/memory_high_scores.h"
 #include "records/memory_record.h"
 #include "records/sqlite_record.h"
@@ -121,21 +122,32 @@ void BM_RecordEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordEvent)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
-// The end of a game: its last entry and the end, written with synchronous=FULL.
+// The end of a three-column game: its last entry and the end, written with
+// synchronous=FULL, the game's events folded into its row in the same
+// transaction; then the top-ten row it took.
 void BM_RecordEndOfGame(benchmark::State& state) {
     const std::vector<records::Event> events = SampleEvents();
+    // The last game of the sample has three columns.
+    const auto start =
+        std::find_if(events.rbegin(), events.rend(),
+                     [](const records::Event& e) { return e.kind == records::EventKind::kStart; })
+            .base() -
+        1;
+    const std::vector<records::Event> game(start, events.end() - 2);
+    records::Event end = events.back();
+    end.topTen = " 1";
     Folder folder;
     testsupport::NullPorts ports;
-    records::SqliteRecord record(folder.file());
+    const game::NumberedDeckSource decks;
+    records::SqliteRecord record(folder.file(), &decks);
     std::vector<double> us;
     for (auto _ : state) {
         state.PauseTiming();
-        record.Append(events.front(), ports);
+        record.AppendAll(game, ports);
         state.ResumeTiming();
         Timed(us, [&] {
-            record.AppendAll({records::Event{.kind = records::EventKind::kEntry, .box = 1},
-                              records::Event{.kind = records::EventKind::kEnd, .finished = true}},
-                             ports);
+            record.AppendAll({*(events.end() - 2), end}, ports);
+            record.TopTenDone(1, ports);
         });
     }
     Percentiles(state, us);
@@ -153,7 +165,8 @@ void BM_ThousandGames(benchmark::State& state) {
             settings::MemorySettings settings;
             settings::WriteAllDefaults(settings, ports);
             highscores::MemoryHighScores highScores;
-            records::SqliteRecord record(folder.file());
+            const game::NumberedDeckSource decks;
+            records::SqliteRecord record(folder.file(), &decks);
             game::Game g(ports, random, settings, highScores, &record);
             g.OnMainWindowLoad();
             g.OnMainWindowPaint();

@@ -4,7 +4,9 @@
 # resumed from the file with the state after the last event in it; then
 # rounds of two copies playing on one file at once, and a full disk and a
 # read-only folder (these two need root for their small mounts). Prints
-# kills, differences and damaged files; fails on any of them.
+# kills, differences and damaged files; fails on any of them. Last, COUNT
+# kills around the end of a game with the real top-ten files: its entry
+# must stand in hi1.dat exactly once.
 #   scripts/record_torture.sh [COUNT] [SEED]     (default 500, a seed from the clock)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

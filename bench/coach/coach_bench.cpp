@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -27,6 +28,7 @@
 #include "coach/coach.h"
 #include "coach/last_draw.h"
 #include "coach/one_column.h"
+#include "coach/other_values.h"
 #include "game/box_score.h"
 #include "game/sorted_hand.h"
 
@@ -64,6 +66,37 @@ std::vector<NamedValues> AllValueTables() {
     for (int i = 0; i < 7; ++i) large[kOnePair + i] = kLarge[i];
     all.push_back({"large", ", large combination values", large});
     return all;
+}
+
+// Random but sensible tables for fitting the estimate's correction: card
+// values, combinations and bonus each scaled at random, every draws count
+// from 1 to 6 in turn. Table i is the same on every run.
+NamedValues RandomValueTable(int i) {
+    using namespace settings;
+    static std::deque<std::string> labels;  // the labels stay where they are
+    std::mt19937_64 random(0x5eed0000ull + static_cast<uint64_t>(i));
+    auto logUniform = [&random](double lo, double hi) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
+    };
+    auto chance = [&random](double p) { return std::bernoulli_distribution(p)(random); };
+    ValueTable v = DefaultValueTable();
+    const double low = logUniform(0.5, 2), court = logUniform(0.6, 1.6);
+    for (int r = 2; r <= 10; ++r) v[r] = std::max(1, int(std::lround(r * low)));
+    for (int r = 11; r <= 13; ++r) v[r] = std::max(1, int(std::lround(v[r] * court)));
+    v[kAce] = std::max(1, int(std::lround(50 * logUniform(0.4, 2))));
+    const double combinations = logUniform(0.5, 4.5);
+    const int fixed[] = {10, 20, 30, 50, 60, 70, 100};
+    for (int k = 0; k < 7; ++k)
+        v[kOnePair + k] = chance(k < 3 ? 0.4 : 0.1)
+                              ? 0
+                              : int(std::lround(fixed[k] * combinations * logUniform(0.75, 1.33)));
+    const double upper = double(v[10] + v[11] + v[12] + v[13] + v[kAce]) / 120;
+    v[kBonReq] = int(std::lround(250 * upper * logUniform(0.7, 1.3)));
+    v[kBonVal] = int(std::lround(50 * logUniform(0.3, 4)));
+    v[kDraws] = 1 + i % 6;
+    for (int k = 1; k <= kValueCount; ++k) v[k] = std::clamp(v[k], 0, 999);
+    labels.push_back(", random table " + std::to_string(i));
+    return {"random", labels.back().c_str(), v};
 }
 
 // ---- policies -------------------------------------------------------------
@@ -219,10 +252,11 @@ double ThreadCpuSeconds() {
 
 // With `fit`, prints the premium table that would make the expected totals
 // match what the games really scored, turn by turn.
-// With `totals`, appends each game's total there, one line a game, for
-// comparing two builds' play game by game.
+// With `gaps`, prints what the games scored above the expected total by the
+// open boxes at the start of a turn. With `totals`, appends each game's
+// total there, one line a game, for comparing two builds' play game by game.
 void Simulate(const std::string& name, const NamedValues& values, int columns,
-              const PlayerMaker& make, int games, int threads, bool fit = false,
+              const PlayerMaker& make, int games, int threads, bool fit = false, bool gaps = false,
               std::FILE* totals = nullptr) {
     std::vector<GameResult> results(games);
     std::atomic<int> next{0};
@@ -246,7 +280,7 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
             }
             for (int g; (g = next.fetch_add(1)) < games;) {
                 results[g] = PlayGame(*own, (fit ? 7777777ull : 1000003ull) * g + 17, values.values,
-                                      columns, fit);
+                                      columns, fit || gaps);
                 // A running figure on stderr for long runs.
                 std::lock_guard lock(progress);
                 sumSoFar += results[g].total;
@@ -281,6 +315,16 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
         name.c_str(), game.c_str(), expected, mean, 100.0 * (expected - mean) / mean,
         shown / games);
     std::printf("%s cost %s: %.3f CPU-s a game\n", name.c_str(), game.c_str(), cpu / games);
+    if (gaps && !fit) {
+        std::vector<double> gap(13 * columns + 1, 0.0);
+        for (const GameResult& r : results)
+            for (const auto& [open, expect] : r.expected) gap[open] += r.total - expect;
+        std::printf("%s scored above the expected total %s by open boxes (0 .. %d):\n    {",
+                    name.c_str(), game.c_str(), 13 * columns);
+        for (int n = 0; n <= 13 * columns; ++n)
+            std::printf("%s%.2f", n ? ", " : "", gap[n] / games);
+        std::printf("}\n");
+    }
     if (fit) {
         std::vector<double> gap(13 * columns + 1, 0.0);
         for (const GameResult& r : results)
@@ -361,6 +405,15 @@ void BM_HintAtTheDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_HintAtTheDeal)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// What the figure under new values adds to their row values, once.
+void BM_ColumnWorths(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::array<double, 14> oneTurn{};
+    coach::LoneRowValues(f.scores, 3, nullptr, oneTurn);
+    for (auto _ : state) benchmark::DoNotOptimize(coach::ColumnWorths(f.scores, oneTurn));
+}
+BENCHMARK(BM_ColumnWorths)->Unit(benchmark::kMillisecond);
+
 void BM_SolverState(benchmark::State& state) {
     Fixture& f = Shared();
     coach::FinalValues finals;
@@ -389,6 +442,13 @@ constexpr const char* kHelp =
     "  --fit          measure the coach's premium over its model for the default\n"
     "                 values (the table in src/coach/calibration.cpp), on games\n"
     "                 of their own\n"
+    "  --random-tables=A-B  add the random value tables A to B (for fitting the\n"
+    "                 estimate under other values; their values are printed)\n"
+    "  --gaps         print what the games scored above the expected total by the\n"
+    "                 open boxes at the start of a turn\n"
+    "  --worths       print the column worths of each value table that the\n"
+    "                 estimate's correction follows, and the expected totals at\n"
+    "                 the start in 1, 2 and 3 columns\n"
     "  --totals=FILE  write each game's total to FILE (policy, values, columns,\n"
     "                 total, a line a game), to compare two builds game by game\n"
     "  --no-timings   skip the timing table\n"
@@ -422,6 +482,9 @@ int main(int argc, char** argv) {
     std::vector<int> columnCounts = {1};
     bool timings = true;
     bool fit = false;
+    bool gaps = false;
+    bool worths = false;
+    int randomFirst = 1, randomLast = 0;
     std::FILE* totals = nullptr;
     // Our options out, Google Benchmark's left for it.
     std::vector<char*> rest = {argv[0]};
@@ -454,6 +517,14 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--fit") {
             fit = true;
+        } else if (arg == "--worths") {
+            worths = true;
+        } else if (arg == "--gaps") {
+            gaps = true;
+        } else if (auto v = value("--random-tables")) {
+            const size_t dash = v->find('-');
+            randomFirst = std::atoi(v->c_str());
+            randomLast = dash == std::string::npos ? randomFirst : std::atoi(v->c_str() + dash + 1);
         } else if (arg == "--no-timings") {
             timings = false;
         } else if (arg.rfind("--benchmark", 0) == 0) {
@@ -480,7 +551,44 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    for (int i = randomFirst; i <= randomLast; ++i) {
+        chosen.push_back(RandomValueTable(i));
+        std::printf("values%s:", chosen.back().label);
+        for (int k = 1; k <= settings::kValueCount; ++k)
+            std::printf(" %d", chosen.back().values[k]);
+        std::printf("\n");
+    }
     const std::vector<uint8_t> table = TableBytes();
+    if (worths) {
+        std::string error;
+        const auto coach = coach::Coach::FromTableBytes(table, &error);
+        for (const NamedValues& t : chosen) {
+            const coach::ScoreTable scores(t.values, 1);
+            std::array<double, 14> oneTurn{};
+            coach::LoneRowValues(scores, t.values[settings::kDraws], nullptr, oneTurn);
+            const std::array<double, 4> worth = coach::ColumnWorths(scores, oneTurn);
+            // Each row's lone turn, best score and whether that is its only
+            // score, for tools/fit_estimate.py.
+            std::array<int32_t, 14> best{};
+            std::array<bool, 14> fixed{};
+            coach::RowBests(scores, best, fixed);
+            std::printf("rows (%s%s):", t.name, t.label);
+            for (int r = 1; r <= 13; ++r)
+                std::printf(" %.3f/%d/%d", oneTurn[r], best[r], int(fixed[r]));
+            std::printf("\nbonus (%s%s): %d %d\n", t.name, t.label, t.values[settings::kBonReq],
+                        t.values[settings::kBonVal]);
+            std::printf("column worths (%s%s): %.1f %.1f %.1f; at the start:", t.name, t.label,
+                        worth[1], worth[2], worth[3]);
+            for (int c = 1; c <= 3; ++c) {
+                coach::Sheet empty;
+                empty.values = t.values;
+                empty.columnCount = c;
+                std::printf(" %.1f", coach->FutureValue(empty));
+            }
+            std::printf("\n");
+        }
+        return 0;
+    }
     {
         // The first answer of a session: the table read, the hand tables built.
         const auto start = std::chrono::steady_clock::now();
@@ -508,7 +616,11 @@ int main(int argc, char** argv) {
             s.sheet.columnCount = 3;
             s.sheet.values = t.values;
             s.drawsLeft = t.values[settings::kDraws];
+            // The first hint with new values builds their row values too.
+            const double cpu = ThreadCpuSeconds();
             coach->Advise(s);
+            std::printf("first hint with new values (3 columns%s, one core): %.0f ms CPU\n",
+                        t.label, (ThreadCpuSeconds() - cpu) * 1e3);
             std::printf("coach tables memory (3 columns%s): %.1f MB\n", t.label,
                         coach->MemoryBytes() / 1e6);
         }
@@ -540,16 +652,17 @@ int main(int argc, char** argv) {
             for (int columns : columnCounts) {
                 for (const std::string& policy : policies) {
                     if (policy == "coach") {
-                        Simulate("coach", values, columns, withTable, games, threads, false,
+                        Simulate("coach", values, columns, withTable, games, threads, false, gaps,
                                  totals);
                     } else if (policy == "greedy") {
-                        Simulate("greedy", values, columns, greedy, games, threads, false, totals);
+                        Simulate("greedy", values, columns, greedy, games, threads, false, false,
+                                 totals);
                     } else if (policy == "baseline") {
                         Simulate("per-column baseline", values, columns, baseline, games, threads,
-                                 false, totals);
+                                 false, false, totals);
                     } else if (policy == "estimate") {
                         Simulate("coach without its table", values, columns, estimating, games,
-                                 threads, false, totals);
+                                 threads, false, false, totals);
                     } else {
                         std::fprintf(stderr, "fivelet_coach_bench: no policy %s\n", policy.c_str());
                         return 2;

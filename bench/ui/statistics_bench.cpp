@@ -34,6 +34,9 @@
 
 namespace {
 
+// As the game's record is made: decks from the game number are left out.
+const game::NumberedDeckSource kDecks;
+
 class Quiet : public platform::MessageBoxPort {
   public:
     int MessageBox(const std::string&, const std::string&, int) override {
@@ -111,7 +114,7 @@ std::vector<records::Event> PlayedGame(int columns, uint32_t number, std::mt1993
 }
 
 void WriteGames(const std::string& path, int count, bool greedyPlay) {
-    records::SqliteRecord record(path);
+    records::SqliteRecord record(path, &kDecks);
     Quiet quiet;
     std::mt19937_64 random(16);
     const coach::Coach greedy(std::nullopt, coach::Policy::kGreedy);
@@ -149,7 +152,7 @@ void BM_OpenStatistics(benchmark::State& state) {
     const std::string path = BigRecord();
     // Made once, at the first open after an upgrade; kept by SQLite from then on.
     records::AddHistoryIndex(path);
-    records::SqliteRecord record(path);
+    records::SqliteRecord record(path, &kDecks);
     ui::RecordHistory history(record, path);
     Quiet quiet;
     size_t games = 0;
@@ -184,7 +187,7 @@ int main(int argc, char** argv) {
     }
     if (argc >= 4 && std::string(argv[1]) == "--review") {
         App();
-        records::SqliteRecord record(argv[2]);
+        records::SqliteRecord record(argv[2], &kDecks);
         const auto game = coach::ReviewGameOf(record.GameEvents(std::atoll(argv[3])));
         if (!game) return 1;
         const auto first = ui::ShippedCoach();

@@ -9,6 +9,7 @@
 #include "app/game_folder.h"
 #include "app/installed_data.h"
 #include "app/wayland_buffers.h"
+#include "game/numbered_deal.h"
 #include "highscores/high_score_files.h"
 #include "highscores/highscores.h"
 #include "highscores/memory_high_scores.h"
@@ -65,11 +66,13 @@ int main(int argc, char** argv) {
     // Without the game folder nothing goes to disk: the working folder is not ours.
     std::unique_ptr<highscores::HighScores> highScoreStore;
     std::unique_ptr<records::SqliteRecord> record;
+    // Lets an ended game's record leave out the decks its number deals.
+    static const game::NumberedDeckSource numberedDecks;
     if (inGameFolder) {
         const std::string folder = QFile::encodeName(app::GameFolderPath()).toStdString() + "/";
         highscores::RemoveStaleTempFiles(folder);
         highScoreStore = std::make_unique<highscores::HighScoreFiles>(folder);
-        record = std::make_unique<records::SqliteRecord>(folder + "games.sqlite");
+        record = std::make_unique<records::SqliteRecord>(folder + "games.sqlite", &numberedDecks);
     } else {
         highScoreStore = std::make_unique<highscores::MemoryHighScores>();
     }

@@ -9,6 +9,7 @@
 #include "coach/calibration.h"
 #include "coach/hand_classes.h"
 #include "coach/last_draw.h"
+#include "coach/other_values.h"
 #include "coach/ranks.h"
 #include "game/box_score.h"
 #include "game/sorted_hand.h"
@@ -98,6 +99,9 @@ int32_t Sheet::GrandTotal() const {
 struct Coach::RowValues {
     settings::ValueTable values;
     std::array<double, 14> oneTurn{};
+    std::array<double, 4> worth{};  // ColumnWorths
+    // By columns: what the coach really scores over the estimate at the start.
+    std::array<double, 4> startCorrection{};
 };
 
 // One sheet state: the worth of every finished hand and the tables built
@@ -160,25 +164,6 @@ int OpenSetOf(const Sheet& sheet, int column) {
     return set;
 }
 
-// The estimate of one column's future: each open row worth its lone-turn
-// value, and the bonus with its chance from how far the open upper rows
-// would take the subtotal on average, on a logistic curve.
-double LoneRowEstimate(const std::array<double, 14>& oneTurn, const settings::ValueTable& values,
-                       int openSet, int32_t subtotal, int c) {
-    double future = 0, expected = 0;
-    for (int r = 1; r <= 13; ++r) {
-        if (!(openSet >> (r - 1) & 1)) continue;
-        future += oneTurn[r] * c;
-        if (r <= 5) expected += oneTurn[r] * c;
-    }
-    const double need = double(values[settings::kBonReq]) * c - subtotal;
-    if (need > 0 && expected > 0) {
-        const double spread = 0.5 * expected + 1;
-        future += values[settings::kBonVal] * c / (1 + std::exp((need - expected) / spread));
-    }
-    return future;
-}
-
 }  // namespace
 
 double Coach::TableFuture(const Sheet& sheet, int openBoxes) const {
@@ -204,27 +189,6 @@ std::shared_ptr<const ScoreTable> Coach::ScoresFor(const settings::ValueTable& v
     return scores;
 }
 
-namespace {
-
-// Each row's value over one turn played for it alone; false when `cancel`
-// was raised on the way.
-bool LoneRowValues(const ScoreTable& scores, int draws, const std::atomic<bool>* cancel,
-                   std::array<double, 14>& oneTurn) {
-    FinalValues finals;
-    HandOnlyModel model;
-    for (int row = 1; row <= 13; ++row) {
-        for (const FiveMultiset& m : MultisetTables::Get().five) {
-            finals.plain[m.index] = scores.Plain(row, m.index);
-            if (m.distinct) finals.flush[m.rankSet] = scores.Flush(row, m.rankSet);
-        }
-        if (!model.Build(finals, std::clamp(draws, 0, kMaxModelDraws), cancel)) return false;
-        oneTurn[row] = model.TurnValue();
-    }
-    return true;
-}
-
-}  // namespace
-
 std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::ValueTable& values,
                                                             const std::atomic<bool>* cancel) const {
     {
@@ -233,8 +197,24 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
     }
     auto rows = std::make_shared<RowValues>();
     rows->values = values;
-    if (!LoneRowValues(*ScoresFor(values, 1), values[settings::kDraws], cancel, rows->oneTurn))
-        return nullptr;
+    const auto scores = ScoresFor(values, 1);
+    if (!LoneRowValues(*scores, values[settings::kDraws], cancel, rows->oneTurn)) return nullptr;
+    if (const auto base = TableRowValues()) {
+        // The table's figure at the start is what its play really scores;
+        // other values start at it in the ratio of the column worths.
+        rows->worth = ColumnWorths(*scores, rows->oneTurn);
+        for (int c = 1; c <= 3; ++c) {
+            Sheet empty;
+            empty.values = values;
+            empty.columnCount = c;
+            Sheet table = empty;
+            table.values = table_->values();
+            if (base->worth[c] > 0)
+                rows->startCorrection[c] =
+                    TableFuture(table, 13 * c) * rows->worth[c] / base->worth[c] -
+                    EstimatedFuture(empty, *rows, base.get());
+        }
+    }
     std::lock_guard lock(mutex_);
     rowValues_ = rows;
     return rows;
@@ -245,23 +225,17 @@ std::shared_ptr<const Coach::RowValues> Coach::TableRowValues() const {
     std::call_once(tableRowsOnce_, [&] {
         auto rows = std::make_shared<RowValues>();
         rows->values = table_->values();
-        LoneRowValues(ScoreTable(rows->values, 1), rows->values[settings::kDraws], nullptr,
-                      rows->oneTurn);
+        const ScoreTable scores(rows->values, 1);
+        LoneRowValues(scores, rows->values[settings::kDraws], nullptr, rows->oneTurn);
+        rows->worth = ColumnWorths(scores, rows->oneTurn);
         tableRows_ = rows;
     });
     return tableRows_;
 }
 
-double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
-    const std::vector<int> open = OpenBoxes(sheet);
-    // Only an empty future is known exactly: the table is the value of a
-    // model of the play, which the coach's own play beats.
-    if (exact) *exact = open.empty() || policy_ == Policy::kGreedy;
-    if (open.empty() || policy_ == Policy::kGreedy) return 0;
-    const int openBoxes = static_cast<int>(open.size());
-    if (UsesTable(sheet)) return TableFuture(sheet, openBoxes);
-    const auto rows = RowValuesFor(sheet.values, nullptr);
-    const auto base = TableRowValues();
+double Coach::EstimatedFuture(const Sheet& sheet, const RowValues& rows,
+                              const RowValues* base) const {
+    const int openBoxes = static_cast<int>(OpenBoxes(sheet).size());
     // Each row's lone-turn value misses what the rows' competition brings:
     // every turn takes the best of all open boxes. The solved table knows
     // how far its own future lies above this estimate for each open set, so
@@ -272,7 +246,7 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
         const int set = OpenSetOf(sheet, c);
         if (!set) continue;
         const double estimate =
-            LoneRowEstimate(rows->oneTurn, sheet.values, set, sheet.UpperSubtotal(c), c);
+            LoneRowEstimate(rows.oneTurn, sheet.values, set, sheet.UpperSubtotal(c), c);
         double share = 1;
         if (base) {
             const settings::ValueTable& tv = table_->values();
@@ -294,7 +268,7 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
         }
         future += share * estimate;
         for (int r = 1; r <= 13; ++r)
-            if (set >> (r - 1) & 1) lone += c * rows->oneTurn[r];
+            if (set >> (r - 1) & 1) lone += c * rows.oneTurn[r];
     }
     if (base && baseLone > 0)
         future += CalibrationPremium(sheet.columnCount, openBoxes) * lone / baseLone;
@@ -302,6 +276,22 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     if (policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(sheet.values, table_->values()))
         future = std::max(future, TableFuture(sheet, openBoxes));
     return future;
+}
+
+double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
+    const std::vector<int> open = OpenBoxes(sheet);
+    // Only an empty future is known exactly: the table is the value of a
+    // model of the play, which the coach's own play beats.
+    if (exact) *exact = open.empty() || policy_ == Policy::kGreedy;
+    if (open.empty() || policy_ == Policy::kGreedy) return 0;
+    const int openBoxes = static_cast<int>(open.size());
+    if (UsesTable(sheet)) return TableFuture(sheet, openBoxes);
+    const auto rows = RowValuesFor(sheet.values, nullptr);
+    const int columns = std::clamp(sheet.columnCount, 1, 3);
+    // What the coach's play scores over the estimate, spread over the game;
+    // the same for every choice of a turn, so it changes no advice.
+    return EstimatedFuture(sheet, *rows, TableRowValues().get()) +
+           rows->startCorrection[columns] * CorrectionShare(columns, openBoxes);
 }
 
 double Coach::EntryWorth(const Sheet& sheet, int box, int32_t score) const {

@@ -108,6 +108,10 @@ class Coach {
     // The lone-row values under the table's own values, for carrying its
     // figures over to other values.
     std::shared_ptr<const RowValues> TableRowValues() const;
+    // The future from lone-row values, with what the table's play scores
+    // over them carried over from `base` (the table's values) when given,
+    // and never below the table's where the values are at least as good.
+    double EstimatedFuture(const Sheet& sheet, const RowValues& rows, const RowValues* base) const;
     bool UsesTable(const Sheet& sheet) const;
     double TableFuture(const Sheet& sheet, int openBoxes) const;
 

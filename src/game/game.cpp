@@ -67,6 +67,7 @@ void Game::OnMainWindowLoad() {
         view_.playerCaption = playerName_;
         dealPhase_ = 2;
     }
+    CompletePendingTopTen();
     ResumeFromRecord();
 }
 
@@ -355,10 +356,12 @@ void Game::OnBoxClick(int box) {
     undo_ = over ? std::nullopt : std::move(pendingUndo_);
     pendingUndo_.reset();
     if (over) {
-        InsertHighScore();
-        // The last entry and the end reach the record together.
-        RecordEnd(true, {entry});
+        // The last entry and the end reach the record together, with the
+        // top-ten entry they offer; then the tables, then the row it took.
+        const auto offer = TopTenOffer();
+        RecordEnd(true, {entry}, offer);
         WriteHeld();
+        InsertHighScore(offer);
         GameOver();
     } else {
         Record(entry);
@@ -374,19 +377,6 @@ void Game::OnBoxClick(int box) {
 }
 
 // ---- end of game ---------------------------------------------------------------
-
-void Game::InsertHighScore() {
-    // An assisted game's total is kept in the record only.
-    if (assisted_) return;
-    highscores::HighScoreTable made = highscores::ClearedTable();
-    made[1] = {settings::SignedText(sheet_.grandTotal()), playerName_, ports_.CurrentDate(),
-               ports_.CurrentTime()};
-    if (highScores_.Insert(columnCount_, made[1], ports_) == highscores::InsertResult::kNotEntered)
-        return;
-    // Named as the file gives it back (a double quote as an apostrophe, an
-    // overlong name cut short), so that it is found in the table read again.
-    newHighScore_ = highscores::ParseHighScoreFile(highscores::FormatHighScoreFile(made))[1];
-}
 
 void Game::GameOver() {
     ports_.MessageBox("GAME OVER", kTitle, platform::kStyleExclamation);

@@ -150,7 +150,13 @@ class Game {
     bool DrawsLeft() const;
     void EnableEmptyBoxes(bool includeQuestioned);
     void DisableBoxesInPlay();
-    void InsertHighScore();
+    // The total's entry for the top ten, none for an assisted game.
+    std::optional<highscores::HighScoreEntry> TopTenOffer() const;
+    // Offers `offer` to the tables and tells the record the row it took.
+    void InsertHighScore(const std::optional<highscores::HighScoreEntry>& offer);
+    // An entry a stopped copy recorded but may not have offered: offered now
+    // unless the tables already hold it.
+    void CompletePendingTopTen();
     void GameOver();
     void ShowGameFinished();
 
@@ -160,7 +166,8 @@ class Game {
     void RecordStartIfNeeded();
     void RecordDeal();
     // Closes the game in the record, after `before` in the same write.
-    void RecordEnd(bool finished, std::vector<records::Event> before = {});
+    void RecordEnd(bool finished, std::vector<records::Event> before = {},
+                   const std::optional<highscores::HighScoreEntry>& offer = std::nullopt);
     // The events of one click reach the record in one write: a kill never
     // leaves half a click (a deal's start without its cards) in the file.
     void HoldRecord() { held_.emplace(); }
@@ -210,7 +217,7 @@ class Game {
     int replayFailedAt_ = 0;  // replaying the record: silent, no questions, nothing written
     std::vector<int32_t> recordedValues_;
     std::optional<std::vector<records::Event>> held_;  // the click's events, while held
-    std::vector<records::Question> asked_;  // the questions of the entry being made
+    std::vector<records::Question> asked_;             // the questions of the entry being made
     // Everything an undo puts back: the state just before the last entry.
     struct UndoPoint {
         Sheet sheet;

@@ -48,13 +48,78 @@ bool IsDeckStart(const std::vector<int>& deck, size_t needed) {
     return true;
 }
 
+// A top-ten entry as the record keeps it while it is offered.
+constexpr char kFieldBreak = '\x1f';
+
+std::string EntryText(const highscores::HighScoreEntry& e) {
+    return e.score + kFieldBreak + e.name + kFieldBreak + e.date + kFieldBreak + e.time;
+}
+
+highscores::HighScoreEntry EntryOfText(const std::string& text) {
+    std::array<std::string, 4> f;
+    size_t at = 0;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const size_t end = i + 1 < f.size() ? text.find(kFieldBreak, at) : std::string::npos;
+        f[i] = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return {f[0], f[1], f[2], f[3]};
+}
+
 std::vector<int32_t> ValuesOf(const settings::ValueTable& table) {
     std::vector<int32_t> v;
     for (int i = 1; i <= settings::kValueCount; ++i) v.push_back(table[i]);
     return v;
 }
 
+highscores::HighScoreEntry AsFiled(const highscores::HighScoreEntry& entry) {
+    // Named as the file gives it back (a double quote as an apostrophe, an
+    // overlong name cut short), so that it is found in the table read again.
+    highscores::HighScoreTable made = highscores::ClearedTable();
+    made[1] = entry;
+    return highscores::ParseHighScoreFile(highscores::FormatHighScoreFile(made))[1];
+}
+
+int TopTenRow(const highscores::HighScoreTable& table, const highscores::HighScoreEntry& entry) {
+    for (int r = 1; r <= 10; ++r) {
+        if (table[r] == entry) return r;
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::optional<highscores::HighScoreEntry> Game::TopTenOffer() const {
+    // An assisted game's total is kept in the record only.
+    if (assisted_) return std::nullopt;
+    return highscores::HighScoreEntry{settings::SignedText(sheet_.grandTotal()), playerName_,
+                                      ports_.CurrentDate(), ports_.CurrentTime()};
+}
+
+void Game::InsertHighScore(const std::optional<highscores::HighScoreEntry>& offer) {
+    if (!offer) return;
+    int row = 0;
+    if (highScores_.Insert(columnCount_, *offer, ports_) != highscores::InsertResult::kNotEntered) {
+        newHighScore_ = AsFiled(*offer);
+        row = TopTenRow(highScores_.tables()[columnCount_], *newHighScore_);
+    }
+    record_.TopTenDone(row, ports_);
+}
+
+void Game::CompletePendingTopTen() {
+    const auto pending = record_.TakePendingTopTen(ports_);
+    if (!pending) return;
+    const int columns = std::clamp(pending->columns, 1, kColumnCount);
+    const highscores::HighScoreEntry offer = EntryOfText(pending->entry);
+    highScores_.Reload();
+    // Already in the tables: the copy stopped after writing them.
+    int row = TopTenRow(highScores_.tables()[columns], AsFiled(offer));
+    if (row == 0 &&
+        highScores_.Insert(columns, offer, ports_) != highscores::InsertResult::kNotEntered)
+        row = TopTenRow(highScores_.tables()[columns], AsFiled(offer));
+    record_.TopTenDone(row, ports_);
+}
 
 bool Game::inProgress() const {
     const int filled = sheet_.filledCount();
@@ -124,7 +189,8 @@ void Game::RecordDeal() {
     Record(e);
 }
 
-void Game::RecordEnd(bool finished, std::vector<records::Event> before) {
+void Game::RecordEnd(bool finished, std::vector<records::Event> before,
+                     const std::optional<highscores::HighScoreEntry>& offer) {
     if (!started_) return;
     records::Event e;
     e.kind = records::EventKind::kEnd;
@@ -134,13 +200,9 @@ void Game::RecordEnd(bool finished, std::vector<records::Event> before) {
     e.assisted = assisted_;
     if (newHighScore_) {
         const highscores::HighScoreTable& table = highScores_.tables()[columnCount_];
-        for (int r = 1; r <= 10; ++r) {
-            if (table[r] == *newHighScore_) {
-                e.highScoreRow = r;
-                break;
-            }
-        }
+        e.highScoreRow = TopTenRow(table, *newHighScore_);
     }
+    if (offer) e.topTen = EntryText(*offer);
     before.push_back(e);
     started_ = false;
     if (restoring_) return;

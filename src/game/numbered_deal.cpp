@@ -37,6 +37,11 @@ DeckCards NumberedDeck(uint32_t number, int hand) {
     return cards;
 }
 
+std::vector<int> NumberedDeckSource::Deck(uint32_t number, int hand) const {
+    const DeckCards cards = NumberedDeck(number, hand);
+    return std::vector<int>(cards.begin() + 1, cards.end());
+}
+
 bool ParseGameNumber(const char* text, uint32_t& number) {
     if (text == nullptr) return false;
     while (std::isspace(static_cast<unsigned char>(*text))) ++text;

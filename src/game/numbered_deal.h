@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/deck_order.h"
+#include "records/folded_log.h"
 
 namespace game {
 
@@ -14,6 +16,12 @@ inline constexpr uint32_t kLastGameNumber = 4294967295u;
 // with a random one) driven by a generator seeded from both numbers. The same
 // two numbers always give the same deck, on every machine.
 DeckCards NumberedDeck(uint32_t number, int hand);
+
+// The numbered decks for the record, which then need not keep them.
+class NumberedDeckSource : public records::DeckSource {
+  public:
+    std::vector<int> Deck(uint32_t number, int hand) const override;
+};
 
 // A deck order that deals a numbered game: the game sets the number and the
 // hand before each shuffle.

@@ -93,6 +93,9 @@ struct Event {
     std::array<int32_t, 3> bonus{};
     int highScoreRow = 0;
     bool assisted = false;
+    // kEnd as written: the top-ten entry about to be offered to the tables
+    // (see Record::TopTenDone), empty for none. Not read back.
+    std::string topTen{};
 
     bool operator==(const Event&) const = default;
 };

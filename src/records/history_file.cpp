@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "records/folded_log.h"
 #include "records/sqlite_record.h"
 
 namespace records {
@@ -95,11 +96,15 @@ bool AddHistoryIndex(const std::string& path) {
 std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& path) {
     const Db db = Open(path, false);
     if (!db) return std::nullopt;
+    // The games and their events as of one moment: a game another copy is
+    // writing is never seen half-way.
+    if (sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
     std::vector<GameSummary> games;
     const Statement g =
         Prepare(db.get(),
                 "SELECT id, started, player, columns, game_number, replay, state, assisted, ended, "
-                "coalesce(total, 0), coalesce(bonus, ''), coalesce(high_score_row, 0) "
+                "coalesce(total, 0), coalesce(bonus, ''), coalesce(high_score_row, 0), log "
                 "FROM games ORDER BY id");
     if (!g) return std::nullopt;
     while (sqlite3_step(g.get()) == SQLITE_ROW) {
@@ -121,6 +126,9 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
         const std::vector<int32_t> bonus = Numbers(Text(g.get(), 10));
         for (size_t c = 0; c < bonus.size() && c < s.bonus.size(); ++c) s.bonus[c] = bonus[c];
         s.highScoreRow = sqlite3_column_int(g.get(), 11);
+        // An ended game's boxes and values are in its log.
+        if (sqlite3_column_type(g.get(), 12) != SQLITE_NULL)
+            FoldedSheet(Text(g.get(), 12), s.values, s.boxes);
         games.push_back(std::move(s));
     }
     // The boxes and the values from the few events that set them, read from
@@ -166,6 +174,7 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
         s.drawsLimit =
             static_cast<int>(s.values.size()) >= kDrawsValue ? s.values[kDrawsValue - 1] : 0;
     }
+    sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
     return games;
 }
 
@@ -177,14 +186,14 @@ bool RemoveEndedGames(const std::string& path, std::string* error) {
         return false;
     };
     if (!db) return fail("the record could not be opened for writing");
-    if (sqlite3_exec(
-            db.get(),
-            "PRAGMA synchronous=FULL;"
-            "BEGIN IMMEDIATE;"
-            "DELETE FROM events WHERE game IN (SELECT id FROM games WHERE state <> 'open');"
-            "DELETE FROM games WHERE state <> 'open';"
-            "COMMIT;",
-            nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db.get(),
+                     "PRAGMA synchronous=FULL;"
+                     "BEGIN IMMEDIATE;"
+                     "DELETE FROM events WHERE game IN (SELECT id FROM games WHERE state <> 'open' "
+                     "AND top_ten IS NULL);"
+                     "DELETE FROM games WHERE state <> 'open' AND top_ten IS NULL;"
+                     "COMMIT;",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail("the record could not be emptied");
     return true;
 }

@@ -25,7 +25,8 @@ bool AddHistoryIndex(const std::string& path);
 
 // Removes every ended game (finished or abandoned) and its events from the
 // record, in one transaction. Games still open stay: this or another copy
-// of the game is playing them. False, with `error`, when the file could not
+// of the game is playing them; so does an ended game whose top-ten entry
+// is still being offered. False, with `error`, when the file could not
 // be changed.
 bool RemoveEndedGames(const std::string& path, std::string* error);
 

@@ -12,7 +12,28 @@ void MemoryRecord::Append(const Event& event, platform::MessageBoxPort&) {
     }
     if (current_ == 0) return;
     games[current_ - 1].push_back(event);
-    if (event.kind == EventKind::kEnd) current_ = 0;
+    if (event.kind == EventKind::kEnd) {
+        if (!event.topTen.empty()) topTenGame_ = current_;
+        current_ = 0;
+    }
+}
+
+void MemoryRecord::TopTenDone(int row, platform::MessageBoxPort&) {
+    if (topTenGame_ == 0) return;
+    Event& end = games[topTenGame_ - 1].back();
+    end.highScoreRow = row;
+    end.topTen.clear();
+    topTenGame_ = 0;
+}
+
+std::optional<Record::PendingTopTen> MemoryRecord::TakePendingTopTen(platform::MessageBoxPort&) {
+    for (size_t i = 0; i < games.size(); ++i) {
+        const Event& last = games[i].back();
+        if (last.kind != EventKind::kEnd || last.topTen.empty()) continue;
+        topTenGame_ = static_cast<int64_t>(i + 1);
+        return PendingTopTen{games[i].front().columns, last.topTen};
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<Event>> MemoryRecord::ResumeUnfinished(platform::MessageBoxPort&) {

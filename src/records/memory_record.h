@@ -15,6 +15,8 @@ class MemoryRecord : public Record {
     std::vector<GameSummary> Games() override;
     std::vector<Event> GameEvents(int64_t id) override;
     int64_t CurrentGame() const override { return current_; }
+    void TopTenDone(int row, platform::MessageBoxPort& messages) override;
+    std::optional<PendingTopTen> TakePendingTopTen(platform::MessageBoxPort& messages) override;
 
     // All games' events, [0] for game 1.
     std::vector<std::vector<Event>> games;
@@ -23,6 +25,7 @@ class MemoryRecord : public Record {
 
   private:
     int64_t current_ = 0;
+    int64_t topTenGame_ = 0;  // the game whose top-ten entry is being offered
 };
 
 }  // namespace records

@@ -33,6 +33,26 @@ class Record {
     virtual std::optional<std::vector<Event>> ResumeUnfinished(
         platform::MessageBoxPort& messages) = 0;
 
+    // ---- the top-ten entry of a game's end ----------------------------------
+    // An end event with a top-ten entry leaves it pending: the game then
+    // offers it to the tables and says here which row it took (0: none).
+    // Written in this order, a stop at any moment neither loses the entry
+    // nor lets the game be played to its end a second time.
+    virtual void TopTenDone(int row, platform::MessageBoxPort& messages) {
+        (void)row;
+        (void)messages;
+    }
+    // A pending entry left by a copy that stopped before TopTenDone, taken
+    // over by this copy (which then calls TopTenDone); none when there is none.
+    struct PendingTopTen {
+        int columns = 0;
+        std::string entry;  // as the end event's topTen
+    };
+    virtual std::optional<PendingTopTen> TakePendingTopTen(platform::MessageBoxPort& messages) {
+        (void)messages;
+        return std::nullopt;
+    }
+
     // ---- for the history windows --------------------------------------------
     // Every recorded game, oldest first.
     virtual std::vector<GameSummary> Games() = 0;

@@ -15,6 +15,8 @@
 #include <map>
 #include <sstream>
 
+#include "records/folded_log.h"
+
 namespace records {
 
 namespace {
@@ -27,6 +29,9 @@ constexpr int kApplicationId = 0x4649564C;
 // a file is brought forward one step at a time inside one transaction, then
 // user_version is set. A file of a newer version is read but never written.
 //   1: games, events.
+//   2: a game's events folded into games.log when it ends (see folded_log.h);
+//      the view game_events shows them as rows again. Bringing a file to 2
+//      also folds every game it holds that has ended (FoldEndedGames).
 constexpr const char* kMigrations[] = {
     // 0 -> 1
     "CREATE TABLE games("
@@ -61,6 +66,33 @@ constexpr const char* kMigrations[] = {
     " questions TEXT,"  // entry: "z+,d2+" (see DecodeQuestions), or JSON
     " PRIMARY KEY(game, seq)"
     ") WITHOUT ROWID;",
+    // 1 -> 2
+    "ALTER TABLE games ADD COLUMN log TEXT;"  // an ended game's events, one word each
+    // An ended game's top-ten entry until the game says which row it took.
+    "ALTER TABLE games ADD COLUMN top_ten TEXT;"
+    // Every game's events as rows, for reading the file by hand: an ended
+    // game's from its log (the rest of each word in `detail`), an open one's
+    // from events.
+    "CREATE VIEW game_events(game, seq, ms, kind, box, score, detail) AS "
+    "WITH RECURSIVE word(game, seq, w, rest) AS ("
+    " SELECT id, 0, NULL, log || ' ' FROM games WHERE log IS NOT NULL"
+    " UNION ALL SELECT game, seq + 1, substr(rest, 1, instr(rest, ' ') - 1),"
+    " substr(rest, instr(rest, ' ') + 1) FROM word WHERE rest <> ''),"
+    " folded AS (SELECT game, seq, w, substr(w, 1, 1) AS k,"
+    " CAST(substr(w, 2) AS INTEGER) AS delta FROM word WHERE w <> '')"
+    " SELECT game, seq, sum(delta) OVER (PARTITION BY game ORDER BY seq),"
+    " CASE k WHEN 'S' THEN 'start' WHEN 'V' THEN 'values' WHEN 'D' THEN 'deal'"
+    " WHEN 'R' THEN 'draw' WHEN 'E' THEN 'entry' WHEN 'H' THEN 'hint' WHEN 'C' THEN 'coach'"
+    " WHEN 'M' THEN 'demo' WHEN 'U' THEN 'undo' WHEN 'X' THEN 'end' ELSE k END,"
+    " CASE WHEN k IN ('E', 'U') THEN CAST(substr(w, instr(w, '#') + 1) AS INTEGER) END,"
+    " CASE WHEN k IN ('E', 'X') THEN CAST(substr(w, instr(w, '=') + 1) AS INTEGER) END,"
+    " substr(w, 2 + length(delta)) FROM folded"
+    " UNION ALL SELECT game, seq, ms, kind, box, score,"
+    " trim(coalesce('hand ' || hand || ' ', '') || coalesce('draw ' || draw || ' ', '')"
+    " || coalesce('deck ' || nullif(hex(deck), '') || ' ', '') || coalesce('down ' || positions || "
+    "' ', '')"
+    " || coalesce('cards ' || cards || ' ', '') || coalesce('values ' || vals || ' ', '')"
+    " || coalesce('asked ' || questions, '')) FROM events;",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -79,168 +111,6 @@ int64_t MsFromIso(const std::string& iso) {
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
     return static_cast<int64_t>(timegm(&tm)) * 1000 + ms;
-}
-
-template <typename T>
-std::string JoinNumbers(const std::vector<T>& v) {
-    std::string out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i) out += ',';
-        out += std::to_string(v[i]);
-    }
-    return out;
-}
-
-template <typename T>
-std::vector<T> SplitNumbers(const std::string& text) {
-    std::vector<T> out;
-    const char* p = text.c_str();
-    while (*p != '\0') {
-        char* end = nullptr;
-        const long long v = std::strtoll(p, &end, 10);
-        if (end == p) break;
-        out.push_back(static_cast<T>(v));
-        p = *end == ',' ? end + 1 : end;
-    }
-    return out;
-}
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", c);
-            out += esc;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string QuestionsJson(const std::vector<Question>& questions) {
-    std::string out = "[";
-    for (size_t i = 0; i < questions.size(); ++i) {
-        if (i) out += ',';
-        out += "{\"q\":" + JsonString(questions[i].text) + ",\"a\":\"" +
-               (questions[i].yes ? "yes" : "no") + "\"}";
-    }
-    return out + "]";
-}
-
-// The game's own questions as short codes ("z+" for "zero this box?" answered
-// Yes, "d3+" for "3 draws remaining"), which keeps a thousand games' record
-// small; any other text is kept whole, as JSON.
-const char kZeroQuestion[] = "Do you wish to\nzero this box?";
-
-std::string DrawsQuestion(int left) {
-    return left > 1 ? " " + std::to_string(left) + " draws remaining\n Are you sure?"
-                    : "1 draw remaining\nAre you sure?";
-}
-
-std::string QuestionCode(const std::string& text) {
-    if (text == kZeroQuestion) return "z";
-    const size_t from = !text.empty() && text[0] == ' ' ? 1 : 0;
-    const size_t space = text.find(" draw");
-    if (space == std::string::npos || space <= from || space - from > 9) return {};
-    const std::string digits = text.substr(from, space - from);
-    if (digits.find_first_not_of("0123456789") != std::string::npos) return {};
-    const int left = std::stoi(digits);
-    return DrawsQuestion(left) == text ? "d" + std::to_string(left) : std::string();
-}
-
-std::string QuestionsJson(const std::vector<Question>& questions);
-
-std::string EncodeQuestions(const std::vector<Question>& questions) {
-    std::string out;
-    for (const Question& q : questions) {
-        const std::string code = QuestionCode(q.text);
-        if (code.empty()) return QuestionsJson(questions);
-        if (!out.empty()) out += ',';
-        out += code + (q.yes ? "+" : "-");
-    }
-    return out;
-}
-
-std::vector<Question> QuestionsFromJson(const std::string& json);
-
-std::vector<Question> DecodeQuestions(const std::string& text) {
-    if (!text.empty() && text[0] == '[') return QuestionsFromJson(text);
-    std::vector<Question> out;
-    std::istringstream in(text);
-    for (std::string code; std::getline(in, code, ',');) {
-        if (code.size() < 2) continue;
-        Question q;
-        q.yes = code.back() == '+';
-        code.pop_back();
-        if (code == "z") {
-            q.text = kZeroQuestion;
-        } else if (code[0] == 'd') {
-            q.text = DrawsQuestion(std::atoi(code.c_str() + 1));
-        } else {
-            continue;
-        }
-        out.push_back(std::move(q));
-    }
-    return out;
-}
-
-// Reads back what QuestionsJson wrote (and tolerates what it did not).
-std::vector<Question> QuestionsFromJson(const std::string& json) {
-    std::vector<Question> out;
-    size_t i = 0;
-    auto readString = [&](std::string& s) {
-        s.clear();
-        ++i;  // the opening quote
-        while (i < json.size() && json[i] != '"') {
-            if (json[i] == '\\' && i + 1 < json.size()) {
-                const char e = json[++i];
-                if (e == 'n') {
-                    s += '\n';
-                } else if (e == 'u' && i + 4 < json.size()) {
-                    s += static_cast<char>(std::stoi(json.substr(i + 1, 4), nullptr, 16));
-                    i += 4;
-                } else {
-                    s += e;
-                }
-            } else {
-                s += json[i];
-            }
-            ++i;
-        }
-        ++i;
-    };
-    Question q;
-    std::string key, value;
-    bool haveKey = false;
-    while (i < json.size()) {
-        const char c = json[i];
-        if (c == '"') {
-            if (!haveKey) {
-                readString(key);
-                haveKey = true;
-            } else {
-                readString(value);
-                if (key == "q") q.text = value;
-                if (key == "a") q.yes = value == "yes";
-                haveKey = false;
-            }
-        } else if (c == '}') {
-            out.push_back(q);
-            q = {};
-            haveKey = false;
-            ++i;
-        } else {
-            ++i;
-        }
-    }
-    return out;
 }
 
 std::string DateStamp() {
@@ -309,8 +179,234 @@ std::string IsoTime(int64_t ms) {
     return text;
 }
 
+namespace {
+
+// What a game's row holds beside its events.
+struct GameRow {
+    Event start;
+    std::string state, bonus, turns;
+    int64_t started = 0;
+    int highScoreRow = 0;
+    bool assisted = false;
+    std::optional<std::string> log;  // an ended game's events, folded
+};
+
+// The fields an end event takes from its game's row.
+void CompleteEnd(Event& e, const GameRow& g) {
+    e.finished = g.state == "finished";
+    const auto b = SplitNumbers<int32_t>(g.bonus, ',');
+    for (size_t c = 0; c < b.size() && c < e.bonus.size(); ++c) e.bonus[c] = b[c];
+    e.highScoreRow = g.highScoreRow;
+    e.assisted = g.assisted;
+}
+
+Event EventOf(const Statement& s, const GameRow& g, EventKind kind) {
+    Event e = kind == EventKind::kStart ? g.start : Event{};
+    e.kind = kind;
+    e.time = IsoTime(g.started + s.Int(1));
+    e.hand = static_cast<int>(s.Int(3));
+    e.draw = static_cast<int>(s.Int(4));
+    e.box = static_cast<int>(s.Int(5));
+    switch (e.kind) {
+        case EventKind::kStart:
+        case EventKind::kValues:
+            e.values = SplitNumbers<int32_t>(s.Text(10), ',');
+            break;
+        case EventKind::kDeal: {
+            const auto deck = s.Blob(7);
+            e.deck.assign(deck.begin(), deck.end());
+            break;
+        }
+        case EventKind::kDraw:
+            e.positions = SplitNumbers<int>(s.Text(8), ',');
+            e.cards = SplitNumbers<int>(s.Text(9), ',');
+            break;
+        case EventKind::kEntry:
+            e.score = static_cast<int32_t>(s.Int(6));
+            e.positions = SplitNumbers<int>(s.Text(8), ',');
+            e.questions = DecodeQuestions(s.Text(11));
+            break;
+        case EventKind::kEnd: {
+            e.total = static_cast<int32_t>(s.Int(6));
+            CompleteEnd(e, g);
+            break;
+        }
+        default:
+            break;
+    }
+    return e;
+}
+
+constexpr char kEventColumns[] =
+    "SELECT game, ms, kind, hand, draw, box, score, deck, positions, cards, vals, questions "
+    "FROM events ";
+
+// Every game's events (or only game `only`'s), read in two passes over the
+// file inside one read transaction, so that a game another copy is writing
+// is seen as it was before or after a click, never half-way.
+std::map<int64_t, std::vector<Event>> ReadGames(sqlite3* db, int64_t only,
+                                                const DeckSource* decks) {
+    const bool own = sqlite3_get_autocommit(db) != 0 &&
+                     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    struct EndRead {
+        sqlite3* db;
+        bool own;
+        ~EndRead() {
+            if (own) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    } endRead{db, own};
+    std::map<int64_t, GameRow> rows;
+    {
+        Statement s(db, only != 0 ? "SELECT id, player, columns, game_number, replay, state, "
+                                    "assisted, bonus, coalesce(high_score_row, 0), turns, started, "
+                                    "log FROM games WHERE id = ?1"
+                                  : "SELECT id, player, columns, game_number, replay, state, "
+                                    "assisted, bonus, coalesce(high_score_row, 0), turns, started, "
+                                    "log FROM games WHERE ?1 = 0");
+        s.Bind(1, only);
+        while (s.Step() == SQLITE_ROW) {
+            GameRow& g = rows[s.Int(0)];
+            g.start.player = s.Text(1);
+            g.start.columns = static_cast<int>(s.Int(2));
+            g.start.gameNumber = static_cast<uint32_t>(s.Int(3));
+            g.start.replay = s.Int(4) != 0;
+            g.state = s.Text(5);
+            g.assisted = s.Int(6) != 0;
+            g.bonus = s.Text(7);
+            g.highScoreRow = static_cast<int>(s.Int(8));
+            g.turns = s.Text(9);
+            g.started = s.Int(10);
+            if (!s.Null(11)) g.log = s.Text(11);
+        }
+    }
+    std::map<int64_t, std::vector<Event>> out;
+    for (const auto& [id, g] : rows) {
+        std::vector<Event>& events = out[id];
+        if (!g.log) continue;
+        for (TimedEvent& te : UnfoldEvents(*g.log, g.start, decks)) {
+            te.event.time = IsoTime(g.started + te.ms);
+            if (te.event.kind == EventKind::kEnd) CompleteEnd(te.event, g);
+            events.push_back(std::move(te.event));
+        }
+    }
+    Statement s(db, only != 0
+                        ? (std::string(kEventColumns) + "WHERE game = ?1 ORDER BY seq").c_str()
+                        : (std::string(kEventColumns) + "WHERE ?1 = 0 ORDER BY game, seq").c_str());
+    s.Bind(1, only);
+    while (s.Step() == SQLITE_ROW) {
+        const auto row = rows.find(s.Int(0));
+        const auto kind = KindFromName(s.Text(2));
+        if (row == rows.end() || !kind) continue;  // a kind from a newer version
+        out[row->first].push_back(EventOf(s, row->second, *kind));
+    }
+    // The cards turned since the last event, as turn events.
+    for (const auto& [id, g] : rows) {
+        std::istringstream in(g.turns);
+        for (std::string t; std::getline(in, t, ',');) {
+            if (t.size() < 2) continue;
+            Event e;
+            e.kind = EventKind::kTurn;
+            e.position = std::atoi(t.c_str());
+            e.faceUp = t.back() == 'u';
+            out[id].push_back(std::move(e));
+        }
+    }
+    return out;
+}
+
+bool SameEvents(const std::vector<TimedEvent>& a, const std::vector<TimedEvent>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TimedEvent& x, const TimedEvent& y) {
+                          return x.ms == y.ms && x.event == y.event;
+                      });
+}
+
+// Each deck worked out once: folding a game checks its log by reading it
+// back, and the decks of the game being played are worked out as they are
+// dealt, so that its end does not wait for all of them.
+class RememberedDecks : public DeckSource {
+  public:
+    explicit RememberedDecks(const DeckSource* decks) : decks_(decks) {}
+    void Forget() { known_.clear(); }
+    std::vector<int> Deck(uint32_t number, int hand) const override {
+        const auto key = std::make_pair(number, hand);
+        auto found = known_.find(key);
+        if (found == known_.end()) found = known_.emplace(key, decks_->Deck(number, hand)).first;
+        return found->second;
+    }
+
+  private:
+    const DeckSource* decks_;
+    mutable std::map<std::pair<uint32_t, int>, std::vector<int>> known_;
+};
+
+// Folds ended game `id`'s events into its row's log and removes their rows,
+// inside the caller's transaction. A game whose log would not read back
+// exactly its events (a kind this version cannot fold) keeps its rows.
+int FoldGame(sqlite3* db, int64_t id, const DeckSource* decks) {
+    GameRow g;
+    {
+        Statement s(db, "SELECT player, columns, game_number, replay FROM games WHERE id = ?");
+        s.Bind(1, id);
+        const int rc = s.Step();
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        if (rc != SQLITE_ROW) return rc;
+        g.start.player = s.Text(0);
+        g.start.columns = static_cast<int>(s.Int(1));
+        g.start.gameNumber = static_cast<uint32_t>(s.Int(2));
+        g.start.replay = s.Int(3) != 0;
+    }
+    std::vector<TimedEvent> events;
+    {
+        Statement s(db, (std::string(kEventColumns) + "WHERE game = ?1 ORDER BY seq").c_str());
+        s.Bind(1, id);
+        int rc = SQLITE_OK;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            const auto kind = KindFromName(s.Text(2));
+            if (!kind || *kind == EventKind::kTurn) return SQLITE_OK;
+            events.push_back({s.Int(1), EventOf(s, g, *kind)});
+            events.back().event.time.clear();
+        }
+        if (rc != SQLITE_DONE) return rc;
+    }
+    const std::string log = FoldEvents(events, g.start.gameNumber, decks);
+    std::vector<TimedEvent> back = UnfoldEvents(log, g.start, decks);
+    for (TimedEvent& te : back) {
+        if (te.event.kind == EventKind::kEnd) CompleteEnd(te.event, g);
+    }
+    if (!SameEvents(events, back)) return SQLITE_OK;
+    Statement set(db, "UPDATE games SET log = ? WHERE id = ?");
+    set.Bind(1, log).Bind(2, id);
+    if (set.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+    Statement remove(db, "DELETE FROM events WHERE game = ?");
+    remove.Bind(1, id);
+    return remove.Step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+}
+
+// Folds every ended game not folded yet: a file brought forward from version 1.
+int FoldEndedGames(sqlite3* db, const DeckSource* decks) {
+    std::vector<int64_t> ended;
+    {
+        Statement s(db, "SELECT id FROM games WHERE state <> 'open' AND log IS NULL");
+        int rc = SQLITE_OK;
+        while ((rc = s.Step()) == SQLITE_ROW) ended.push_back(s.Int(0));
+        if (rc != SQLITE_DONE) return rc;
+    }
+    for (int64_t id : ended) {
+        const RememberedDecks remembered(decks);
+        const int rc = FoldGame(db, id, decks ? &remembered : nullptr);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
+}  // namespace
+
 struct SqliteRecord::Impl {
     std::string path;
+    const DeckSource* decks = nullptr;
+    RememberedDecks dealt{nullptr};  // this copy's game's decks, from `decks`
+    uint32_t currentNumber = 0;      // its game number
     sqlite3* db = nullptr;
     bool readOnly = false;       // a newer version's file: read, never written
     bool recording = true;       // the last write reached the file
@@ -321,6 +417,7 @@ struct SqliteRecord::Impl {
     bool haveGame = false;       // a game begun, whether or not yet in the file
     std::vector<Event> pending;  // this game's events not yet in the file, in order
     std::string turns;           // the turns since the last other event
+    int64_t topTenGame = 0;      // the ended game whose top-ten entry is being offered
     int lockFd = -1;
 
     ~Impl() {
@@ -452,6 +549,7 @@ struct SqliteRecord::Impl {
             }
             for (int v = version; rc == SQLITE_OK && v < kSchemaVersion; ++v)
                 rc = sqlite3_exec(db, kMigrations[v], nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK && version < 2) rc = FoldEndedGames(db, decks);
             if (rc == SQLITE_OK) {
                 const std::string set = "PRAGMA application_id=" + std::to_string(kApplicationId) +
                                         "; PRAGMA user_version=" + std::to_string(kSchemaVersion);
@@ -462,6 +560,12 @@ struct SqliteRecord::Impl {
                 Exec("ROLLBACK");
                 return rc;
             }
+            // The pages the folded games' rows leave behind; busy with
+            // another copy reading, it waits for another day.
+            // In WAL mode the vacuumed file is in the journal until a checkpoint.
+            if (version == 1 && Exec("VACUUM"))
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                          nullptr);
         }
         // Only a file known to be ours is switched to WAL (which rewrites its header).
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -473,6 +577,9 @@ struct SqliteRecord::Impl {
         // a click; the limit only guards a game that never ends.
         Exec("PRAGMA wal_autocheckpoint=20000");
         Exec("PRAGMA journal_size_limit=4194304");
+        // The pages an ended game's rows leave are reused by the next game's;
+        // zeroing each one on disk first would only lengthen the end's write.
+        Exec("PRAGMA secure_delete=FAST");
         // A damaged file often opens; it shows when its pages are read.
         Statement check(db, "PRAGMA quick_check(1)");
         rc = check.Step();
@@ -529,6 +636,8 @@ struct SqliteRecord::Impl {
             Release(current);
             current = id;
             currentStart = at;
+            currentNumber = e.gameNumber;
+            dealt.Forget();
             Claim(id);
         }
         if (current == 0) return SQLITE_OK;
@@ -552,24 +661,25 @@ struct SqliteRecord::Impl {
         switch (e.kind) {
             case EventKind::kStart:
             case EventKind::kValues:
-                s.Bind(11, JoinNumbers(e.values));
+                s.Bind(11, JoinNumbers(e.values, ','));
                 break;
             case EventKind::kDeal: {
                 std::vector<unsigned char> deck(e.deck.begin(), e.deck.end());
                 s.Bind(4, e.hand).BindBlob(8, deck);
+                if (decks) dealt.Deck(currentNumber, e.hand);
                 break;
             }
             case EventKind::kDraw:
                 s.Bind(4, e.hand)
                     .Bind(5, e.draw)
-                    .Bind(9, JoinNumbers(e.positions))
-                    .Bind(10, JoinNumbers(e.cards));
+                    .Bind(9, JoinNumbers(e.positions, ','))
+                    .Bind(10, JoinNumbers(e.cards, ','));
                 break;
             case EventKind::kEntry:
                 s.Bind(4, e.hand)
                     .Bind(6, e.box)
                     .Bind(7, e.score)
-                    .Bind(9, JoinNumbers(e.positions))
+                    .Bind(9, JoinNumbers(e.positions, ','))
                     .Bind(12, EncodeQuestions(e.questions));
                 break;
             case EventKind::kUndo:
@@ -602,16 +712,25 @@ struct SqliteRecord::Impl {
         if (e.kind == EventKind::kEnd) {
             Statement t(db,
                         "UPDATE games SET state = ?, ended = ?, total = ?, bonus = ?, "
-                        "high_score_row = ?, assisted = max(assisted, ?) WHERE id = ?");
+                        "high_score_row = ?, assisted = max(assisted, ?), top_ten = ?8 "
+                        "WHERE id = ?7");
             const std::vector<int32_t> bonus(e.bonus.begin(), e.bonus.end());
             t.Bind(1, std::string(e.finished ? "finished" : "abandoned"))
                 .Bind(2, at)
                 .Bind(3, e.total)
-                .Bind(4, JoinNumbers(bonus))
+                .Bind(4, JoinNumbers(bonus, ','))
                 .Bind(5, e.highScoreRow)
                 .Bind(6, e.assisted ? 1 : 0)
                 .Bind(7, current);
+            if (e.topTen.empty()) {
+                t.BindNull(8);
+            } else {
+                t.Bind(8, e.topTen);
+            }
             if (t.Step() != SQLITE_DONE) return sqlite3_errcode(db);
+            const int rc = FoldGame(db, current, decks ? &dealt : nullptr);
+            dealt.Forget();
+            return rc;
         }
         return SQLITE_OK;
     }
@@ -691,7 +810,16 @@ struct SqliteRecord::Impl {
             recording = true;
             told = false;
             if (!haveGame) {
-                Release(current);
+                // A game whose top-ten entry is being offered stays claimed
+                // until TopTenDone, so that no other copy completes it too.
+                const bool offering = std::any_of(events.begin(), events.end(), [](const Event& e) {
+                    return e.kind == EventKind::kEnd && !e.topTen.empty();
+                });
+                if (offering) {
+                    topTenGame = current;
+                } else {
+                    Release(current);
+                }
                 current = 0;
             }
             return;
@@ -708,8 +836,11 @@ struct SqliteRecord::Impl {
     }
 };
 
-SqliteRecord::SqliteRecord(std::string path) : impl_(std::make_unique<Impl>()) {
+SqliteRecord::SqliteRecord(std::string path, const DeckSource* decks)
+    : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
+    impl_->decks = decks;
+    impl_->dealt = RememberedDecks(decks);
 }
 
 SqliteRecord::~SqliteRecord() = default;
@@ -724,6 +855,42 @@ void SqliteRecord::Append(const Event& event, platform::MessageBoxPort& messages
 
 void SqliteRecord::AppendAll(const std::vector<Event>& events, platform::MessageBoxPort& messages) {
     impl_->Append(events, messages);
+}
+
+void SqliteRecord::TopTenDone(int row, platform::MessageBoxPort&) {
+    const int64_t id = impl_->topTenGame;
+    if (id == 0) return;
+    impl_->topTenGame = 0;
+    std::string why;
+    if (impl_->Open(why) == SQLITE_OK && !impl_->readOnly) {
+        // No disk flush: lost to a power cut, the entry is pending again,
+        // and the next start finds it in the tables and takes its row.
+        Statement s(impl_->db, "UPDATE games SET high_score_row = ?, top_ten = NULL WHERE id = ?");
+        s.Bind(1, row).Bind(2, id);
+        s.Step();
+    }
+    impl_->Release(id);
+}
+
+std::optional<Record::PendingTopTen> SqliteRecord::TakePendingTopTen(
+    platform::MessageBoxPort& messages) {
+    std::string why;
+    const int rc = impl_->Open(why);
+    impl_->TellMovedAside(messages);
+    if (rc != SQLITE_OK || impl_->readOnly) return std::nullopt;
+    std::vector<std::pair<int64_t, PendingTopTen>> pending;
+    {
+        Statement s(impl_->db,
+                    "SELECT id, columns, top_ten FROM games WHERE top_ten IS NOT NULL ORDER BY id");
+        while (s.Step() == SQLITE_ROW)
+            pending.push_back({s.Int(0), {static_cast<int>(s.Int(1)), s.Text(2)}});
+    }
+    for (auto& [id, p] : pending) {
+        if (!impl_->Claim(id)) continue;  // its copy is still offering it
+        impl_->topTenGame = id;
+        return p;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
@@ -755,6 +922,8 @@ std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
         }
         impl_->current = id;
         impl_->currentStart = events.front().time.empty() ? 0 : MsFromIso(events.front().time);
+        impl_->currentNumber = events.front().gameNumber;
+        impl_->dealt.Forget();
         impl_->haveGame = true;
         impl_->pending.clear();
         return events;
@@ -762,120 +931,13 @@ std::optional<std::vector<Event>> SqliteRecord::ResumeUnfinished(
     return std::nullopt;
 }
 
-namespace {
-
-// What a game's row holds beside its events.
-struct GameRow {
-    Event start;
-    std::string state, bonus, turns;
-    int64_t started = 0;
-    int highScoreRow = 0;
-    bool assisted = false;
-};
-
-Event EventOf(const Statement& s, const GameRow& g, EventKind kind) {
-    Event e = kind == EventKind::kStart ? g.start : Event{};
-    e.kind = kind;
-    e.time = IsoTime(g.started + s.Int(1));
-    e.hand = static_cast<int>(s.Int(3));
-    e.draw = static_cast<int>(s.Int(4));
-    e.box = static_cast<int>(s.Int(5));
-    switch (e.kind) {
-        case EventKind::kStart:
-        case EventKind::kValues:
-            e.values = SplitNumbers<int32_t>(s.Text(10));
-            break;
-        case EventKind::kDeal: {
-            const auto deck = s.Blob(7);
-            e.deck.assign(deck.begin(), deck.end());
-            break;
-        }
-        case EventKind::kDraw:
-            e.positions = SplitNumbers<int>(s.Text(8));
-            e.cards = SplitNumbers<int>(s.Text(9));
-            break;
-        case EventKind::kEntry:
-            e.score = static_cast<int32_t>(s.Int(6));
-            e.positions = SplitNumbers<int>(s.Text(8));
-            e.questions = DecodeQuestions(s.Text(11));
-            break;
-        case EventKind::kEnd: {
-            e.total = static_cast<int32_t>(s.Int(6));
-            e.finished = g.state == "finished";
-            const auto b = SplitNumbers<int32_t>(g.bonus);
-            for (size_t c = 0; c < b.size() && c < e.bonus.size(); ++c) e.bonus[c] = b[c];
-            e.highScoreRow = g.highScoreRow;
-            e.assisted = g.assisted;
-            break;
-        }
-        default:
-            break;
-    }
-    return e;
-}
-
-// Every game's events (or only game `only`'s), read in two passes over the file.
-std::map<int64_t, std::vector<Event>> ReadGames(sqlite3* db, int64_t only) {
-    std::map<int64_t, GameRow> rows;
-    {
-        Statement s(db, only != 0 ? "SELECT id, player, columns, game_number, replay, state, "
-                                    "assisted, bonus, coalesce(high_score_row, 0), turns, started "
-                                    "FROM games WHERE id = ?1"
-                                  : "SELECT id, player, columns, game_number, replay, state, "
-                                    "assisted, bonus, coalesce(high_score_row, 0), turns, started "
-                                    "FROM games WHERE ?1 = 0");
-        s.Bind(1, only);
-        while (s.Step() == SQLITE_ROW) {
-            GameRow& g = rows[s.Int(0)];
-            g.start.player = s.Text(1);
-            g.start.columns = static_cast<int>(s.Int(2));
-            g.start.gameNumber = static_cast<uint32_t>(s.Int(3));
-            g.start.replay = s.Int(4) != 0;
-            g.state = s.Text(5);
-            g.assisted = s.Int(6) != 0;
-            g.bonus = s.Text(7);
-            g.highScoreRow = static_cast<int>(s.Int(8));
-            g.turns = s.Text(9);
-            g.started = s.Int(10);
-        }
-    }
-    std::map<int64_t, std::vector<Event>> out;
-    for (const auto& [id, g] : rows) out[id];
-    Statement s(db, only != 0 ? "SELECT game, ms, kind, hand, draw, box, score, deck, positions, "
-                                "cards, vals, questions FROM events WHERE game = ?1 ORDER BY seq"
-                              : "SELECT game, ms, kind, hand, draw, box, score, deck, positions, "
-                                "cards, vals, questions FROM events WHERE ?1 = 0 "
-                                "ORDER BY game, seq");
-    s.Bind(1, only);
-    while (s.Step() == SQLITE_ROW) {
-        const auto row = rows.find(s.Int(0));
-        const auto kind = KindFromName(s.Text(2));
-        if (row == rows.end() || !kind) continue;  // a kind from a newer version
-        out[row->first].push_back(EventOf(s, row->second, *kind));
-    }
-    // The cards turned since the last event, as turn events.
-    for (const auto& [id, g] : rows) {
-        std::istringstream in(g.turns);
-        for (std::string t; std::getline(in, t, ',');) {
-            if (t.size() < 2) continue;
-            Event e;
-            e.kind = EventKind::kTurn;
-            e.position = std::atoi(t.c_str());
-            e.faceUp = t.back() == 'u';
-            out[id].push_back(std::move(e));
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
+// The summaries need no decks: none is worked out.
 std::vector<GameSummary> SqliteRecord::Games() {
     std::vector<GameSummary> out;
     std::string why;
     if (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) return out;
     if (!impl_->db) return out;
-    for (const auto& [id, events] : ReadGames(impl_->db, 0)) {
+    for (const auto& [id, events] : ReadGames(impl_->db, 0, nullptr)) {
         out.push_back(Summarize(events));
         out.back().id = id;
     }
@@ -885,7 +947,7 @@ std::vector<GameSummary> SqliteRecord::Games() {
 std::vector<Event> SqliteRecord::GameEvents(int64_t id) {
     std::string why;
     if (id <= 0 || (impl_->Open(why) != SQLITE_OK && !impl_->readOnly) || !impl_->db) return {};
-    auto games = ReadGames(impl_->db, id);
+    auto games = ReadGames(impl_->db, id, impl_->decks);
     return games.empty() ? std::vector<Event>{} : std::move(games.begin()->second);
 }
 

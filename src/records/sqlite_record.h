@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "records/folded_log.h"
 #include "records/record.h"
 
 namespace records {
@@ -19,7 +20,10 @@ namespace records {
 // fresh record begins.
 class SqliteRecord : public Record {
   public:
-    explicit SqliteRecord(std::string path);
+    // `decks`, when given, works deals' decks out from the game number, so
+    // that an ended game's record keeps only those that differ from it; it
+    // must outlive the record.
+    explicit SqliteRecord(std::string path, const DeckSource* decks = nullptr);
     ~SqliteRecord() override;
     SqliteRecord(const SqliteRecord&) = delete;
     SqliteRecord& operator=(const SqliteRecord&) = delete;
@@ -30,6 +34,8 @@ class SqliteRecord : public Record {
     std::vector<GameSummary> Games() override;
     std::vector<Event> GameEvents(int64_t id) override;
     int64_t CurrentGame() const override;
+    void TopTenDone(int row, platform::MessageBoxPort& messages) override;
+    std::optional<PendingTopTen> TakePendingTopTen(platform::MessageBoxPort& messages) override;
 
     const std::string& path() const;
     // Whether the last write reached the file.
@@ -45,6 +51,6 @@ class SqliteRecord : public Record {
 std::string IsoTime(int64_t ms);
 
 // The schema version this program writes (PRAGMA user_version).
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 }  // namespace records

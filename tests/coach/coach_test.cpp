@@ -89,13 +89,6 @@ TEST(CoachTest, NoHandGivesNoAdvice) {
 namespace coach {
 namespace {
 
-double AtTheStart(const Coach& coach, const settings::ValueTable& values, int columns) {
-    Sheet sheet;
-    sheet.values = values;
-    sheet.columnCount = columns;
-    return coach.FutureValue(sheet);
-}
-
 // Raising any value never lowers the expected total at the start, whether
 // the values are the table's (the raised ones are then estimated) or already
 // estimated. A combination scored by the sum (0) is raised above any sum, and
@@ -104,7 +97,12 @@ TEST(CoachTest, BetterValuesNeverLowerTheExpectedTotalAtTheStart) {
     const auto coach = ShippedCoach();
     settings::ValueTable estimated = settings::DefaultValueTable();
     estimated[settings::kDraws] = 2;
-    for (const settings::ValueTable& base : {settings::DefaultValueTable(), estimated}) {
+    // Many draws and dear combinations, where the figure leans most on its
+    // correction.
+    settings::ValueTable dear = settings::DefaultValueTable();
+    dear[settings::kDraws] = 5;
+    for (int i = settings::kOnePair; i <= settings::kFivelet; ++i) dear[i] = 40 * (i - 12);
+    for (const settings::ValueTable& base : {settings::DefaultValueTable(), estimated, dear}) {
         const std::array<double, 4> before = {0, AtTheStart(*coach, base, 1), 0,
                                               AtTheStart(*coach, base, 3)};
         for (int i = 1; i <= settings::kValueCount; ++i) {

@@ -23,4 +23,12 @@ inline std::unique_ptr<Coach> ShippedCoach() {
     return coach;
 }
 
+// The expected total at the start of a game with `values`.
+inline double AtTheStart(const Coach& coach, const settings::ValueTable& values, int columns) {
+    Sheet sheet;
+    sheet.values = values;
+    sheet.columnCount = columns;
+    return coach.FutureValue(sheet);
+}
+
 }  // namespace coach

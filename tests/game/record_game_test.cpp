@@ -334,6 +334,97 @@ TEST_P(AssistTest, AnAssistedGameIsRecordedButKeptOutOfTheTopTen) {
 INSTANTIATE_TEST_SUITE_P(Uses, AssistTest, ::testing::ValuesIn(kAssists),
                          [](const auto& info) { return CaseName(info.param.name); });
 
+// ---- the top-ten entry across a stop ------------------------------------------------
+
+// The program stopping dead (a kill, a power cut) at one of the end's writes.
+struct Stopped {};
+
+enum class StopAt { kAfterTheRecord, kAfterTheTables };
+
+// Stops right after the end reaches the record, or right after the tables
+// were written (when the record would be told the row).
+class StoppingRecord : public WritesRecord {
+  public:
+    void AppendAll(const std::vector<records::Event>& events,
+                   platform::MessageBoxPort& messages) override {
+        WritesRecord::AppendAll(events, messages);
+        if (armed && stopAt == StopAt::kAfterTheRecord && events.back().kind == EventKind::kEnd) {
+            armed = false;
+            throw Stopped{};
+        }
+    }
+    void TopTenDone(int row, platform::MessageBoxPort& messages) override {
+        if (armed && stopAt == StopAt::kAfterTheTables) {
+            armed = false;
+            throw Stopped{};
+        }
+        WritesRecord::TopTenDone(row, messages);
+    }
+    StopAt stopAt = StopAt::kAfterTheRecord;
+    bool armed = false;
+};
+
+struct StopCase {
+    const char* name;
+    StopAt at;
+    bool tablesWritten;  // before the stop
+};
+
+const StopCase kStops[] = {
+    {"after the record", StopAt::kAfterTheRecord, false},
+    {"after the tables", StopAt::kAfterTheTables, true},
+};
+
+class TopTenStopTest : public RecordedGameTest, public ::testing::WithParamInterface<StopCase> {
+  protected:
+    StoppingRecord stopping;
+};
+
+TEST_P(TopTenStopTest, TheEntryIsMadeExactlyOnceAndTheGameIsNotPlayedAgain) {
+    const StopCase& c = GetParam();
+    SetConfig("columns", "1");
+    random.SetDeck("AS AH AD AC KS");
+    files = std::make_unique<testsupport::FileStores>(ini);
+    g = std::make_unique<game::Game>(ports, random, random, files->settings, files->highScores,
+                                     &stopping);
+    g->OnMainWindowLoad();
+    Paint();
+    for (int b = 1; b < 13; ++b) DealAndEnter(b);
+    stopping.armed = true;
+    stopping.stopAt = c.at;
+    g->OnDealClick();
+    EXPECT_THROW(g->OnBoxClick(13), Stopped);
+    EXPECT_EQ(dir.Read("hi1.dat") != ClearedFileBytes(), c.tablesWritten);
+    const records::Event recorded = stopping.games.back().back();
+    ASSERT_EQ(recorded.kind, EventKind::kEnd);
+    EXPECT_FALSE(recorded.topTen.empty()) << "offered, the row not known yet";
+
+    // The next start completes the offer instead of resuming the game.
+    g.reset();
+    files = std::make_unique<testsupport::FileStores>(ini);
+    g = std::make_unique<game::Game>(ports, random, random, files->settings, files->highScores,
+                                     &stopping);
+    ports.messages.clear();
+    g->OnMainWindowLoad();
+    Paint();
+    EXPECT_EQ(g->sheet().filledCount(), 0);
+    EXPECT_EQ(g->view().deal.caption, "Deal");
+    EXPECT_TRUE(ports.messages.empty());
+    const highscores::HighScoreTable& table = files->highScores.tables()[1];
+    EXPECT_EQ(table[1].score, settings::SignedText(recorded.total));
+    EXPECT_EQ(table[1].name, "Ann");
+    EXPECT_EQ(table[2], highscores::ClearedTable()[2]) << "entered once";
+    const records::Event& end = stopping.games.back().back();
+    EXPECT_EQ(end.highScoreRow, 1);
+    EXPECT_TRUE(end.topTen.empty());
+    // Nothing is left to complete at the start after.
+    EXPECT_FALSE(stopping.TakePendingTopTen(ports).has_value());
+    EXPECT_EQ(stopping.games.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TopTenStopTest, ::testing::ValuesIn(kStops),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
 // ---- the abandon question -----------------------------------------------------------
 
 TEST_F(RecordedGameTest, NewGameAsksBeforeDroppingAGameInProgress) {

@@ -94,14 +94,21 @@ TEST_F(HistoryFileTest, SummariesAreWhatTheRecordSummarizes) {
 }
 
 TEST_F(HistoryFileTest, ResetRemovesEndedGamesOnly) {
+    // Ended, but its top-ten entry is still being offered: it stays.
+    SqliteRecord offering(path);
+    Event end = End(true, 80);
+    end.topTen = " 80";
+    offering.AppendAll({Start("Dee", 1, 44), Deal(1), Entry(1, 1, 80), end}, quiet);
     std::string error;
     ASSERT_TRUE(RemoveEndedGames(path, &error)) << error;
     const auto left = ReadGameSummaries(path);
     ASSERT_TRUE(left);
-    ASSERT_EQ(left->size(), 1u);
+    ASSERT_EQ(left->size(), 2u);
     EXPECT_EQ(left->front().player, "Cy");
+    EXPECT_EQ(left->back().player, "Dee");
+    EXPECT_EQ(left->back().boxes[1], 80);
     SqliteRecord record(path);
-    EXPECT_EQ(record.Games().size(), 1u);
+    EXPECT_EQ(record.Games().size(), 2u);
     EXPECT_EQ(record.GameEvents(expected[0].id).size(), 0u);
 }
 

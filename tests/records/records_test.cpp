@@ -183,6 +183,37 @@ TEST_F(SqliteRecordTest, AnOpenGameIsResumedOnlyWhenNoOtherCopyPlaysIt) {
     EXPECT_EQ(third.Games().size(), 1u);
 }
 
+// The end written with its top-ten entry, the tables written, then the row:
+// a copy that stops in between leaves the entry to the next start.
+TEST_F(SqliteRecordTest, ATopTenEntryLeftPendingIsTakenOverOnlyOnceItsCopyIsGone) {
+    Event end = End(true, 1234);
+    end.topTen =
+        " 1234\x1f"
+        "Ann\x1f"
+        "02/01/27\x1f"
+        "10:10:00";
+    auto first = std::make_unique<records::SqliteRecord>(path());
+    for (const Event& e : AGame("Ann")) first->Append(e, messages);
+    first->Append(end, messages);
+    EXPECT_EQ(first->Games().at(0).state, records::GameState::kFinished);
+
+    records::SqliteRecord second(path());
+    EXPECT_FALSE(second.TakePendingTopTen(messages).has_value()) << "its copy is offering it";
+    EXPECT_FALSE(second.ResumeUnfinished(messages).has_value()) << "the game has ended";
+    first.reset();  // stopped before telling the row
+
+    const auto pending = second.TakePendingTopTen(messages);
+    ASSERT_TRUE(pending.has_value());
+    EXPECT_EQ(pending->columns, 2);
+    EXPECT_EQ(pending->entry, end.topTen);
+    second.TopTenDone(4, messages);
+    EXPECT_EQ(second.Games().at(0).highScoreRow, 4);
+    EXPECT_FALSE(second.TakePendingTopTen(messages).has_value());
+    records::SqliteRecord third(path());
+    EXPECT_FALSE(third.TakePendingTopTen(messages).has_value());
+    EXPECT_TRUE(messages.calls.empty());
+}
+
 TEST_F(SqliteRecordTest, TwoCopiesEachWriteTheirOwnGame) {
     records::SqliteRecord a(path()), b(path());
     const std::vector<Event> ga = AGame("Ann"), gb = AGame("Bob");

@@ -36,6 +36,8 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/numbered_deal.h"
+#include "highscores/high_score_files.h"
 #include "highscores/memory_high_scores.h"
 #include "records/sqlite_record.h"
 #include "settings/memory_settings.h"
@@ -108,7 +110,8 @@ std::string Digest(const game::Game& g) {
     return d;
 }
 
-// How far the record got: the events in the file, and the cards turned since
+// How far the record got: the events in the file (an ended game's are the
+// words of its log), and the cards turned since
 // the last of them (kept as the open games' turns, cleared by the next event).
 struct Progress {
     long events = 0;
@@ -127,8 +130,10 @@ Progress ProgressOf(const std::string& path) {
     if (!read && sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
         const char* sql =
-            "SELECT (SELECT count(*) FROM events), (SELECT coalesce(group_concat(id || ':' || "
-            "turns, ';'), '') FROM games WHERE turns <> '')";
+            "SELECT (SELECT count(*) FROM events) + (SELECT coalesce(sum(length(log) - "
+            "length(replace(log, ' ', '')) + 1), 0) FROM games WHERE log IS NOT NULL), "
+            "(SELECT coalesce(group_concat(id || ':' || turns, ';'), '') FROM games "
+            "WHERE turns <> '')";
         if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW) {
             p.events = sqlite3_column_int64(st, 0);
@@ -197,7 +202,7 @@ void Move(game::Game& g, std::mt19937_64& moves) {
 
 struct Player {
     explicit Player(const std::string& path, uint64_t seed)
-        : moves(seed), random(seed * 7 + 1), ports(moves), record(path) {
+        : moves(seed), random(seed * 7 + 1), ports(moves), record(path, &decks) {
         settings::WriteAllDefaults(settings, ports);
         game = std::make_unique<game::Game>(ports, random, settings, highScores, &record);
         ports.game = game.get();
@@ -209,6 +214,7 @@ struct Player {
     ScriptPorts ports;
     settings::MemorySettings settings;
     highscores::MemoryHighScores highScores;
+    game::NumberedDeckSource decks;
     records::SqliteRecord record;
     std::unique_ptr<game::Game> game;
 };
@@ -443,6 +449,139 @@ int Copies(const std::string& dir, int rounds) {
 // A full disk and a read-only folder (small tmpfs mounts; needs root): one
 // message, play goes on, and once the folder can be written again the record
 // holds every event of the game, none lost.
+// A game's end across kills: its last entry, its top-ten entry, the row it
+// took. Each round a child plays one one-column game straight through with
+// the real top-ten files and is killed at a random moment; the next start
+// plays on what is left (resumed, or the entry left pending completed). The
+// total must then stand in hi1.dat exactly once, at the row the record names.
+int TopTen(const std::string& base, int rounds, uint64_t seed) {
+    std::mt19937_64 timing(seed ^ 0x70707070u);
+    // Where each kill fell: before the end reached the record, with the entry
+    // pending and the tables not yet written, pending with the tables
+    // written, or after it all.
+    int phases[4] = {}, bad = 0;
+    struct Seat {
+        explicit Seat(const std::string& dir, uint64_t s)
+            : moves(s),
+              random(s * 7 + 1),
+              ports(moves),
+              record(dir + "/games.sqlite", &decks),
+              highScores(dir + "/") {
+            settings::WriteAllDefaults(settings, ports);
+            settings.Write({{settings::kConfiguration, "columns", "1"},
+                            {settings::kConfiguration, "name", "Tester"}});
+            game = std::make_unique<game::Game>(ports, random, settings, highScores, &record);
+            ports.game = game.get();
+            game->OnMainWindowLoad();
+            game->OnMainWindowPaint();
+        }
+        // Deals and enters the first empty box until the sheet is full.
+        void PlayOn() {
+            for (int guard = 0; guard < 1000 && game->sheet().filledCount() < 13; ++guard) {
+                game->OnDealClick();
+                int box = 1;
+                while (game->sheet().filled(box)) ++box;
+                game->OnBoxClick(box);
+                game->OnMainWindowPaint();
+            }
+        }
+        std::mt19937_64 moves;
+        SeededRandom random;
+        ScriptPorts ports;
+        settings::MemorySettings settings;
+        game::NumberedDeckSource decks;
+        records::SqliteRecord record;
+        highscores::HighScoreFiles highScores;
+        std::unique_ptr<game::Game> game;
+    };
+    auto one = [](const std::string& path, const char* sql) {
+        sqlite3* db = nullptr;
+        std::string out;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+                out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    };
+    // How long a child takes to the end: the kills are spread over the
+    // game's last hands and its end.
+    std::chrono::microseconds whole{};
+    {
+        const std::string dir = base + "/topten-timing";
+        fs::create_directories(dir);
+        const auto t0 = std::chrono::steady_clock::now();
+        Seat seat(dir, seed);
+        seat.PlayOn();
+        whole = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - t0);
+        fs::remove_all(dir);
+    }
+    const auto from = whole * 6 / 10;
+    const auto span = std::max<int64_t>(1, (whole * 6 / 10).count());
+    for (int k = 0; k < rounds; ++k) {
+        const std::string dir = base + "/topten" + std::to_string(k);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const uint64_t s = seed * 1000003 + static_cast<uint64_t>(k);
+        const pid_t child = fork();
+        if (child == 0) {
+            Seat seat(dir, s);
+            seat.PlayOn();
+            for (;;) pause();
+        }
+        std::this_thread::sleep_for(
+            from + std::chrono::microseconds(static_cast<int64_t>(timing() % span)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const std::string file = dir + "/games.sqlite";
+        const bool ended = fs::exists(file) &&
+                           one(file, "SELECT count(*) FROM games WHERE state = 'finished'") == "1";
+        const bool pending =
+            ended && one(file, "SELECT count(*) FROM games WHERE top_ten IS NOT NULL") == "1";
+        std::error_code ec;
+        highscores::HighScoreFiles written(dir + "/");
+        written.Reload();
+        const bool tablesWritten = written.tables()[1][1].name == "Tester";
+        ++phases[!ended ? 0 : !pending ? 3 : tablesWritten ? 2 : 1];
+
+        Seat next(dir, s + 1);
+        if (!ended) next.PlayOn();  // the game resumed, or begun anew
+        const std::vector<records::GameSummary> all = next.record.Games();
+        if (all.empty()) {
+            ++bad;
+            std::printf("top-ten round %d: no game in the record (%d boxes filled)\n", k,
+                        next.game->sheet().filledCount());
+            continue;
+        }
+        const records::GameSummary last = all.back();
+        const highscores::HighScoreTable& table = next.highScores.tables()[1];
+        int entries = 0;
+        for (int r = 1; r <= 10; ++r) entries += table[r].name == "Tester";
+        const std::string games = one(file, "SELECT count(*) FROM games");
+        const std::string left = one(file, "SELECT count(*) FROM games WHERE top_ten IS NOT NULL");
+        const bool ok = games == "1" && last.state == records::GameState::kFinished &&
+                        left == "0" && entries == (last.highScoreRow > 0 ? 1 : 0) &&
+                        (last.highScoreRow == 0 ||
+                         table[last.highScoreRow].score == settings::SignedText(last.total));
+        if (!ok) {
+            ++bad;
+            std::printf("top-ten round %d: %s games, %s pending, %d entries, row %d, total %d\n", k,
+                        games.c_str(), left.c_str(), entries, last.highScoreRow, last.total);
+        }
+        fs::remove_all(dir, ec);
+    }
+    std::printf(
+        "top ten: %d kills (before the end: %d, entry pending before the tables: %d, pending "
+        "after the tables: %d, after it all: %d), games not entered exactly once: %d\n",
+        rounds, phases[0], phases[1], phases[2], phases[3], bad);
+    return bad == 0 ? 0 : 1;
+}
+
 int Places(const std::string& base) {
     int failures = 0;
     for (const std::string kind : {"full", "read-only"}) {
@@ -554,6 +693,7 @@ int main(int argc, char** argv) {
     if (what == "kills" || what == "all") rc |= Kills(dir, kills, seed);
     if (what == "places" || what == "all") rc |= Places(dir);
     if (what == "copies" || what == "all") rc |= Copies(dir, std::max(1, kills / 10));
+    if (what == "topten" || what == "all") rc |= TopTen(dir, kills, seed);
     if (own) fs::remove_all(dir);
     return rc;
 }
