@@ -47,4 +47,5 @@ run ini_reader_fuzz 'ini_*' || status=1
 run highscore_reader_fuzz 'hi_*' || status=1
 run box_number_fuzz 'none' || status=1
 run name_round_trip_fuzz 'none' || status=1
+run folded_log_fuzz 'none' || status=1
 exit "$status"

@@ -384,7 +384,10 @@ std::vector<TimedEvent> UnfoldEvents(const std::string& log, const Event& start,
     ForEachWord(log, [&](const Word& w) {
         const auto letter = std::find_if(std::begin(kLetters), std::end(kLetters),
                                          [&](const KindLetter& k) { return k.letter == w.letter; });
-        at += w.delta;
+        // A damaged line's times are held within thousands of years, so that
+        // neither they nor their differences overflow.
+        constexpr int64_t kTimes = int64_t{1} << 46;
+        at = std::clamp(at + std::clamp(w.delta, -4 * kTimes, 4 * kTimes), -kTimes, kTimes);
         if (letter == std::end(kLetters)) return;  // a kind from a newer version
         TimedEvent te{at, letter->kind == EventKind::kStart ? start : Event{}};
         Event& e = te.event;

@@ -163,6 +163,21 @@ TEST(FoldedLog, AWordOfANewerVersionIsPassedOver) {
     EXPECT_EQ(back[1].event.total, 9);
 }
 
+// A damaged line's times run to the limit of the number and past it: they
+// stop within bounds instead of overflowing, and fold again the same.
+TEST(FoldedLog, TimesOfADamagedLineStayWithinBoundsAndFoldAgainTheSame) {
+    const std::string log = "S0 D9223372036854775807 D9223372036854775807 E-9223372036854775807";
+    const auto back = records::UnfoldEvents(log, Start({}), nullptr);
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_GT(back[1].ms, 0);
+    EXPECT_EQ(back[2].ms, back[1].ms);
+    EXPECT_LT(back[3].ms, 0);
+    const std::string again = records::FoldEvents(back, kNumber, nullptr);
+    const auto twice = records::UnfoldEvents(again, Start({}), nullptr);
+    ASSERT_EQ(twice.size(), back.size());
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(twice[i].ms, back[i].ms);
+}
+
 TEST(FoldedLog, TheSheetIsTheLastValuesAndTheBoxesLessTheUndone) {
     std::vector<int32_t> values;
     std::array<std::optional<int32_t>, records::kMaxBoxes + 1> boxes{};
