@@ -250,6 +250,39 @@ double ThreadCpuSeconds() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
+// The first policy's totals on each kind of game, so that later policies on
+// the same deals print their paired difference to it.
+struct FirstTotals {
+    std::string name, game;
+    std::vector<int32_t> totals;
+};
+std::vector<FirstTotals> firstTotals;
+
+// The first policy's average over another's on the same deals, with the
+// standard error of the paired difference: far tighter than two averages'.
+void PrintPaired(const std::string& name, const std::string& game,
+                 const std::vector<int32_t>& totals) {
+    for (const FirstTotals& first : firstTotals) {
+        if (first.game != game || first.totals.size() != totals.size()) continue;
+        const double n = double(totals.size());
+        double sum = 0, squares = 0, other = 0;
+        for (size_t g = 0; g < totals.size(); ++g) {
+            const double d = double(first.totals[g]) - totals[g];
+            sum += d, squares += d * d, other += totals[g];
+        }
+        const double mean = sum / n;
+        const double se =
+            n > 1 ? std::sqrt(std::max(0.0, (squares - n * mean * mean) / (n - 1) / n)) : 0;
+        std::printf(
+            "%s minus %s %s, paired over the same %d games: %+.1f (standard error %.1f), "
+            "%+.2f%% of %s's average\n",
+            first.name.c_str(), name.c_str(), game.c_str(), int(totals.size()), mean, se,
+            other > 0 ? 100.0 * sum / other : 0.0, name.c_str());
+        return;
+    }
+    firstTotals.push_back({name, game, totals});
+}
+
 // With `fit`, prints the premium table that would make the expected totals
 // match what the games really scored, turn by turn.
 // With `gaps`, prints what the games scored above the expected total by the
@@ -315,6 +348,11 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
         name.c_str(), game.c_str(), expected, mean, 100.0 * (expected - mean) / mean,
         shown / games);
     std::printf("%s cost %s: %.3f CPU-s a game\n", name.c_str(), game.c_str(), cpu / games);
+    if (!fit) {
+        std::vector<int32_t> all(games);
+        for (int g = 0; g < games; ++g) all[g] = results[g].total;
+        PrintPaired(name, game, all);
+    }
     if (gaps && !fit) {
         std::vector<double> gap(13 * columns + 1, 0.0);
         for (const GameResult& r : results)
@@ -438,7 +476,8 @@ constexpr const char* kHelp =
     "  --values=L     value tables: default, draws1, draws5, large, or all\n"
     "                 (default: default)\n"
     "  --policy=L     coach, greedy, baseline (each column on its own), estimate\n"
-    "                 (the coach without its solved table); default coach,greedy\n"
+    "                 (the coach without its solved table); default coach,greedy;\n"
+    "                 each later one is also compared with the first, game by game\n"
     "  --fit          measure the coach's premium over its model for the default\n"
     "                 values (the table in src/coach/calibration.cpp), on games\n"
     "                 of their own\n"
