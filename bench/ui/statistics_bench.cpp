@@ -127,15 +127,6 @@ void WriteGames(const std::string& path, int count, bool greedyPlay) {
     }
 }
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "fivelet_statistics_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The record of 10,000 games, written once beside the benchmark and kept.
 std::string BigRecord() {
     const std::string path =
@@ -148,7 +139,6 @@ std::string BigRecord() {
 }
 
 void BM_OpenStatistics(benchmark::State& state) {
-    App();
     const std::string path = BigRecord();
     // Made once, at the first open after an upgrade; kept by SQLite from then on.
     records::AddHistoryIndex(path);
@@ -185,8 +175,11 @@ int main(int argc, char** argv) {
         WriteGames(argv[2], std::atoi(argv[3]), argc >= 5 && std::string(argv[4]) == "greedy");
         return 0;
     }
+    // Owned by main, not a static: a static one outlives Qt's own exit
+    // handlers and crashed the bench at exit.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (argc >= 4 && std::string(argv[1]) == "--review") {
-        App();
         records::SqliteRecord record(argv[2], &kDecks);
         const auto game = coach::ReviewGameOf(record.GameEvents(std::atoll(argv[3])));
         if (!game) return 1;
