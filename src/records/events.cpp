@@ -35,10 +35,22 @@ std::optional<EventKind> KindFromName(const std::string& name) {
     return std::nullopt;
 }
 
+void BoxFilling::Enter(std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes, int64_t box,
+                       int32_t score) {
+    if (box < 1 || box > kMaxBoxes) return;
+    boxes[static_cast<size_t>(box)] = score;
+    order.push_back(static_cast<int>(box));
+}
+
+void BoxFilling::Undo(std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes) {
+    if (order.empty()) return;
+    boxes[static_cast<size_t>(order.back())].reset();
+    order.pop_back();
+}
+
 GameSummary Summarize(const std::vector<Event>& events) {
     GameSummary s;
-    // The boxes in the order they were filled, so that an undo empties the last.
-    std::vector<int> filled;
+    BoxFilling filling;
     for (const Event& e : events) {
         switch (e.kind) {
             case EventKind::kStart:
@@ -56,16 +68,10 @@ GameSummary Summarize(const std::vector<Event>& events) {
                 s.hands = std::max(s.hands, e.hand);
                 break;
             case EventKind::kEntry:
-                if (e.box >= 1 && e.box <= kMaxBoxes) {
-                    s.boxes[e.box] = e.score;
-                    filled.push_back(e.box);
-                }
+                filling.Enter(s.boxes, e.box, e.score);
                 break;
             case EventKind::kUndo:
-                if (!filled.empty()) {
-                    s.boxes[filled.back()].reset();
-                    filled.pop_back();
-                }
+                filling.Undo(s.boxes);
                 s.assisted = true;
                 break;
             case EventKind::kHint:

@@ -129,6 +129,16 @@ struct GameSummary {
     int hands = 0;  // how many hands were dealt
 };
 
+// A sheet's boxes as entries and undos leave them: an undo empties the box
+// filled last. Every reader of a game's boxes goes through it.
+struct BoxFilling {
+    std::vector<int> order;  // the boxes in the order they were filled
+    // A box outside the sheet is passed over.
+    void Enter(std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes, int64_t box,
+               int32_t score);
+    void Undo(std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes);
+};
+
 // Works out a game's summary from its events (entries less the undone ones,
 // the last values, the end).
 GameSummary Summarize(const std::vector<Event>& events);

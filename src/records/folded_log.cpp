@@ -444,21 +444,16 @@ std::vector<TimedEvent> UnfoldEvents(const std::string& log, const Event& start,
 
 void FoldedSheet(const std::string& log, std::vector<int32_t>& values,
                  std::array<std::optional<int32_t>, kMaxBoxes + 1>& boxes) {
-    // The boxes in the order they were filled, so that an undo empties the last.
-    std::vector<int> filled;
+    BoxFilling filling;
     ForEachWord(
         log,
         [&](const Word& w) {
             if (w.letter == 'S' || w.letter == 'V') {
                 values = SplitNumbers<int32_t>(w.Field(':').value_or(""), '.');
             } else if (w.letter == 'E') {
-                const int64_t box = w.Number('#', 0);
-                if (box < 1 || box > kMaxBoxes) return;
-                boxes[static_cast<size_t>(box)] = static_cast<int32_t>(w.Number('=', 0));
-                filled.push_back(static_cast<int>(box));
-            } else if (w.letter == 'U' && !filled.empty()) {
-                boxes[static_cast<size_t>(filled.back())].reset();
-                filled.pop_back();
+                filling.Enter(boxes, w.Number('#', 0), static_cast<int32_t>(w.Number('=', 0)));
+            } else if (w.letter == 'U') {
+                filling.Undo(boxes);
             }
         },
         "SVEU");

@@ -142,24 +142,22 @@ std::optional<std::vector<GameSummary>> ReadGameSummaries(const std::string& pat
                       .c_str());
     if (!e) return std::nullopt;
     size_t at = 0;
-    std::vector<int> filled;
+    BoxFilling filling;
     while (sqlite3_step(e.get()) == SQLITE_ROW) {
         const int64_t id = sqlite3_column_int64(e.get(), 0);
         const size_t before = at;
         while (at < games.size() && games[at].id < id) ++at;
-        if (at != before) filled.clear();
+        if (at != before) filling.order.clear();
         if (at == games.size() || games[at].id != id) continue;
         GameSummary& s = games[at];
         const int kind = sqlite3_column_int(e.get(), 1);
         const int box = sqlite3_column_int(e.get(), 2);
         if (kind == 0) {  // start or values
             s.values = Numbers(Text(e.get(), 4));
-        } else if (kind == 1 && box >= 1 && box <= kMaxBoxes) {
-            s.boxes[box] = sqlite3_column_int(e.get(), 3);
-            filled.push_back(box);
-        } else if (kind == 2 && !filled.empty()) {
-            s.boxes[filled.back()].reset();
-            filled.pop_back();
+        } else if (kind == 1) {
+            filling.Enter(s.boxes, box, sqlite3_column_int(e.get(), 3));
+        } else if (kind == 2) {
+            filling.Undo(s.boxes);
         }
     }
     for (GameSummary& s : games) {
