@@ -180,11 +180,12 @@ struct ModelFixture {
     FinalValues finals;
     SubsetSums sums;
     HandOnlyModel model;
+    bool built = false;
     ModelFixture() {
         const settings::ValueTable values = settings::DefaultValueTable();
         OneColumnFinalValues(ScoreTable(values, 1), FutureTable(values), 0x0C1F, 0, finals);
         sums.Build(finals);
-        model.Build(finals, 3);
+        built = model.Build(finals, 3);
     }
     // Every draw from `deck` for the hold, each followed by the best exact
     // last draw from all cards not then held, averaged.
@@ -217,6 +218,7 @@ struct ModelFixture {
 // one.
 TEST(HandOnlyModelTest, LastLevelIsTheExactLastDraw) {
     const ModelFixture f;
+    ASSERT_TRUE(f.built);
     const std::array<int, 5> hand = {1, 27, 29, 30, 13};  // two aces, three hearts
     const auto exact = LastDrawHoldValues(f.sums, f.finals, hand, {});
     const auto last = f.model.HoldValues(hand, 1);
@@ -229,6 +231,7 @@ TEST(HandOnlyModelTest, LastLevelIsTheExactLastDraw) {
 // the turn. A few dead cards go by signed sums, many by every draw.
 TEST(HandOnlyModelTest, LevelsAgreeWithDrawingCardByCard) {
     const ModelFixture f;
+    ASSERT_TRUE(f.built);
     const std::array<int, 5> hand = {1, 27, 29, 30, 13};
     std::vector<int> many;
     for (int card = 31; card <= 52; ++card) many.push_back(card);
