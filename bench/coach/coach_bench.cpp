@@ -84,7 +84,9 @@ NamedValues RandomValueTable(int i) {
     for (int r = 2; r <= 10; ++r) v[r] = std::max(1, int(std::lround(r * low)));
     for (int r = 11; r <= 13; ++r) v[r] = std::max(1, int(std::lround(v[r] * court)));
     v[kAce] = std::max(1, int(std::lround(50 * logUniform(0.4, 2))));
-    const double combinations = logUniform(0.5, 4.5);
+    // From table 37 on the combinations are dear, so that the fit sees
+    // sheets where a few fixed rows are worth most of the column.
+    const double combinations = i > 36 ? logUniform(3, 10) : logUniform(0.5, 4.5);
     const int fixed[] = {10, 20, 30, 50, 60, 70, 100};
     for (int k = 0; k < 7; ++k)
         v[kOnePair + k] = chance(k < 3 ? 0.4 : 0.1)
