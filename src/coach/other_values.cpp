@@ -14,18 +14,21 @@ namespace {
 constexpr int kMaxModelDraws = 9;
 
 // By columns: the turns that the rows at a fixed value share among those
-// that still miss, and the tries of every other row; then the bonus's
-// chance, on a logistic curve of how far the upper rows' lone turns pass
-// the need, times `reach` and `pull` times the bonus's part of bonus and
-// need (a dear bonus is played for), over `spread` of those turns. Fitted
-// by tools/fit_estimate.py on random value tables.
+// that still miss, and the tries of every other row; the weight of the rows
+// at a fixed value, `fixedWeight` plus `chase` times their share of the
+// column (play chases dear ones across the sheet, so that a column where
+// they weigh most scores above their tries); then the bonus's chance, on a
+// logistic curve of how far the upper rows' lone turns pass the need, times
+// `reach` and `pull` times the bonus's part of bonus and need (a dear bonus
+// is played for), over `spread` of those turns. Fitted by
+// tools/fit_estimate.py on random value tables.
 struct WorthModel {
-    double turns, otherTries, reach, pull, spread;
+    double turns, otherTries, fixedWeight, chase, reach, pull, spread;
 };
 constexpr std::array<WorthModel, 3> kWorth = {{
-    {36.5, 3.4, 1.3, 0.95, 0.15},
-    {60.5, 4.2, 1.25, 1.3, 0.2},
-    {72.5, 4.2, 1.25, 1.8, 0.3},
+    {34.95, 3.334, 0.8037, 0.3992, 1.2, 1.65, 0.3},
+    {61.36, 4.036, 0.7832, 0.3874, 1.2, 1.75, 0.3},
+    {72.5, 4.2, 1, 0, 1.25, 1.8, 0.3},
 }};
 
 }  // namespace
@@ -92,12 +95,18 @@ std::array<double, 4> ColumnWorths(const ScoreTable& scores,
     for (int c = 1; c <= 3; ++c) {
         const WorthModel& m = kWorth[c - 1];
         const double fixedTries = m.turns / (misses + 0.5);
-        double total = 0;
+        double fixedPart = 0, otherPart = 0;
         for (int row = 1; row <= 13; ++row) {
             if (best[row] <= 0) continue;
             const double tries = fixed[row] ? fixedTries : m.otherTries;
-            total += best[row] * (1 - std::pow(1 - reach[row], tries));
+            (fixed[row] ? fixedPart : otherPart) +=
+                best[row] * (1 - std::pow(1 - reach[row], tries));
         }
+        // With `chase` below 1 and `fixedWeight` above 0 this still grows
+        // with either part.
+        double total = otherPart;
+        if (fixedPart > 0)
+            total += fixedPart * (m.fixedWeight + m.chase * fixedPart / (fixedPart + otherPart));
         const double bonus = values[settings::kBonVal], need = values[settings::kBonReq];
         const double x = (upper * (m.reach + m.pull * bonus / std::max(1.0, bonus + need)) - need) /
                          (m.spread * upper + 1);

@@ -26,7 +26,8 @@ void RowBests(const ScoreTable& scores, std::array<int32_t, 14>& best, std::arra
 // What a whole column is worth in play, by the columns of the game (1..3):
 // each row its best of several tries at the share of its best score that
 // its lone turn reaches, the rows at a fixed value sharing the game's turns
-// among those that still miss, and the bonus on a logistic curve. Its ratio
+// among those that still miss and weighing more the more of the column they
+// make (play chases dear ones), and the bonus on a logistic curve. Its ratio
 // between two value tables follows what play really scores better than the
 // lone-row sum does, for it knows that a row that pays seldom gets many
 // tries, that no row pays above its best, and that the turns are shared.
