@@ -19,8 +19,8 @@ settings::ValueTable With(std::initializer_list<std::pair<int, int32_t>> changes
 // What the coach's own play really scores from the start under other values
 // (fivelet_coach_bench --values=draws1,draws5,large --columns=1,2,3
 // --games=2000): the figure shown at the start must be near it, where the
-// lone-row estimate alone was 10 to 18 % off. Within 1 % but for three
-// columns with one draw (2 %) and the dear combinations (3 to 4 %).
+// lone-row estimate alone was 10 to 18 % off. Within 1 %, but for three
+// columns with one draw (1.5 %).
 TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
     using namespace settings;
     const auto coach = ShippedCoach();
@@ -35,16 +35,22 @@ TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
         const char* name;
         ValueTable values;
         std::array<double, 4> scored;  // by columns
-        double within;
+        std::array<double, 4> within;  // by columns
     };
     for (const Case& c : {
-             Case{"draws 1", With({{kDraws, 1}}), {0, 518.9, 1742.5, 3656.2}, 0.025},
-             Case{"draws 5", With({{kDraws, 5}}), {0, 1038.1, 3254.9, 6672.6}, 0.01},
-             Case{"dear combinations", large, {0, 1029.4, 3519.2, 7433.1}, 0.05},
+             Case{"draws 1",
+                  With({{kDraws, 1}}),
+                  {0, 518.9, 1742.5, 3656.2},
+                  {0, 0.01, 0.01, 0.015}},
+             Case{"draws 5",
+                  With({{kDraws, 5}}),
+                  {0, 1040.8, 3260.3, 6688.9},
+                  {0, 0.01, 0.01, 0.01}},
+             Case{"dear combinations", large, {0, 1030.0, 3520.0, 7434.7}, {0, 0.01, 0.01, 0.01}},
          }) {
         for (int columns = 1; columns <= 3; ++columns) {
             const double shown = AtTheStart(*coach, c.values, columns);
-            EXPECT_NEAR(shown / c.scored[columns], 1, c.within)
+            EXPECT_NEAR(shown / c.scored[columns], 1, c.within[columns])
                 << c.name << ", " << columns << " columns";
         }
     }
