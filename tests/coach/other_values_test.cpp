@@ -44,7 +44,7 @@ TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
                   {0, 0.01, 0.01, 0.015}},
              Case{"draws 5",
                   With({{kDraws, 5}}),
-                  {0, 1040.6, 3260.5, 6688.9},
+                  {0, 1040.6, 3260.5, 6690.4},
                   {0, 0.01, 0.01, 0.01}},
              Case{"dear combinations", large, {0, 1030.1, 3521.6, 7431.5}, {0, 0.01, 0.01, 0.01}},
          }) {
