@@ -443,6 +443,28 @@ void BM_HintAtTheDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_HintAtTheDeal)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The answer when the hand is to be entered (no draw left), where two and
+// three columns also weigh the best boxes by the turn after them. A hand that
+// fits several boxes alike (a straight in mixed suits), so the
+// look has candidates to weigh.
+void BM_HintAtTheEntry(benchmark::State& state) {
+    static const std::vector<uint8_t> bytes = TableBytes();
+    std::string error;
+    const auto coach = coach::Coach::FromTableBytes(bytes, &error);
+    coach::Situation s;
+    s.sheet.columnCount = static_cast<int>(state.range(0));
+    s.hand = {1, 15, 29, 43, 5};
+    s.drawsLeft = 0;
+    coach::Situation other = s;
+    other.sheet.filled[6] = true;
+    coach->Advise(s);
+    bool flip = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(coach->Advise((flip = !flip) ? s : other));
+    }
+}
+BENCHMARK(BM_HintAtTheEntry)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 // What the figure under new values adds to their row values, once.
 void BM_ColumnWorths(benchmark::State& state) {
     Fixture& f = Shared();
