@@ -131,6 +131,10 @@ bool Coach::UsesTable(const Sheet& sheet) const {
     return policy_ == Policy::kWholeGame && table_ && table_->values() == sheet.values;
 }
 
+bool Coach::LooksAhead(const Sheet& sheet) const {
+    return sheet.columnCount >= 2 && UsesTable(sheet);
+}
+
 namespace {
 
 // Whether a sheet's values are at least as good as the table's in every
@@ -417,8 +421,7 @@ std::optional<Advice> Coach::Advise(const Situation& situation,
     // Where the hand goes now (entered or kept whole), the best few boxes are
     // weighed again by the turn after them; the columns' values alone miss
     // how the next hands share the columns.
-    if ((drawsLeft == 0 || advice.bestKeep == 31) && situation.sheet.columnCount >= 2 &&
-        UsesTable(situation.sheet)) {
+    if ((drawsLeft == 0 || advice.bestKeep == 31) && LooksAhead(situation.sheet)) {
         const std::optional<int> box = LookaheadBox(*this, situation.sheet, entries, cancel);
         if (!box) return std::nullopt;
         advice.bestBox = *box;

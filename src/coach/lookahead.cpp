@@ -29,6 +29,17 @@ std::optional<double> NextTurnWorth(const Coach& coach, const Sheet& after,
     return model.TurnValue();
 }
 
+std::optional<double> TurnAfterWorth(const Coach& coach, const Sheet& sheet,
+                                     const EntryCandidate& entry, const std::atomic<bool>* cancel) {
+    Sheet after = sheet;
+    after.filled[entry.box] = true;
+    after.score[entry.box] = entry.score;
+    const std::optional<double> next = NextTurnWorth(coach, after, cancel);
+    if (!next) return std::nullopt;
+    // The entry's own score and bonus stay; the turn after replaces the future.
+    return entry.worth - coach.FutureValue(after) + *next;
+}
+
 std::optional<int> LookaheadBox(const Coach& coach, const Sheet& sheet,
                                 std::vector<EntryCandidate> candidates,
                                 const std::atomic<bool>* cancel) {
@@ -44,16 +55,9 @@ std::optional<int> LookaheadBox(const Coach& coach, const Sheet& sheet,
     int best = candidates[0].box;
     double bestWorth = 0;
     for (size_t i = 0; i < count; ++i) {
-        const EntryCandidate& e = candidates[i];
-        Sheet after = sheet;
-        after.filled[e.box] = true;
-        after.score[e.box] = e.score;
-        const std::optional<double> next = NextTurnWorth(coach, after, cancel);
-        if (!next) return std::nullopt;
-        // The entry's own score and bonus, then the turn after it in place of
-        // the summed columns.
-        const double worth = e.worth - coach.FutureValue(after) + *next;
-        if (i == 0 || worth > bestWorth + 1e-9) best = e.box, bestWorth = worth;
+        const std::optional<double> worth = TurnAfterWorth(coach, sheet, candidates[i], cancel);
+        if (!worth) return std::nullopt;
+        if (i == 0 || *worth > bestWorth + 1e-9) best = candidates[i].box, bestWorth = *worth;
     }
     return best;
 }

@@ -25,10 +25,16 @@ struct EntryCandidate {
 std::optional<double> NextTurnWorth(const Coach& coach, const Sheet& after,
                                     const std::atomic<bool>* cancel = nullptr);
 
+// An entry's worth with the turn after it in place of the summed columns'
+// value of the sheet it leaves; nullopt when cancelled.
+std::optional<double> TurnAfterWorth(const Coach& coach, const Sheet& sheet,
+                                     const EntryCandidate& entry,
+                                     const std::atomic<bool>* cancel = nullptr);
+
 // The box to enter the hand in: the few best `candidates` by their worth
 // (within a margin of the best) compared again, each by the turn after it.
-// Returns the best candidate's box when the lookahead does not apply (one
-// column, or values the solved table is not for); nullopt when cancelled.
+// Coach::LooksAhead says where the coach chooses this way; nullopt when
+// cancelled.
 std::optional<int> LookaheadBox(const Coach& coach, const Sheet& sheet,
                                 std::vector<EntryCandidate> candidates,
                                 const std::atomic<bool>* cancel = nullptr);
