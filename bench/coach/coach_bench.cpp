@@ -422,17 +422,16 @@ void BM_LastDrawDecision(benchmark::State& state) {
 }
 BENCHMARK(BM_LastDrawDecision)->Arg(0)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// The first answer at the deal of a new sheet, as the coach gives it: the
-// sheet's tables and the levels over the draws, in 1, 2 and 3 columns. Two
+// The answer for `hand` on a fresh sheet of `state.range(0)` columns, two
 // sheets in turn, so every answer is worked out afresh.
-void BM_HintAtTheDeal(benchmark::State& state) {
+void TimeAdvice(benchmark::State& state, const std::array<int, 5>& hand, int drawsLeft) {
     static const std::vector<uint8_t> bytes = TableBytes();
     std::string error;
     const auto coach = coach::Coach::FromTableBytes(bytes, &error);
     coach::Situation s;
     s.sheet.columnCount = static_cast<int>(state.range(0));
-    s.hand = {1, 27, 29, 30, 13};
-    s.drawsLeft = 3;
+    s.hand = hand;
+    s.drawsLeft = drawsLeft;
     coach::Situation other = s;
     other.sheet.filled[6] = true;
     // The per-value tables are built once a session; they are timed with the
@@ -443,7 +442,17 @@ void BM_HintAtTheDeal(benchmark::State& state) {
         benchmark::DoNotOptimize(coach->Advise((flip = !flip) ? s : other));
     }
 }
+
+// The first answer at the deal of a new sheet, as the coach gives it: the
+// sheet's tables and the levels over the draws, in 1, 2 and 3 columns.
+void BM_HintAtTheDeal(benchmark::State& state) { TimeAdvice(state, {1, 27, 29, 30, 13}, 3); }
 BENCHMARK(BM_HintAtTheDeal)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The answer when the hand is to be entered (no draw left), where two and
+// three columns also weigh the best boxes by the turn after them: a straight
+// in mixed suits fits several boxes alike, so the look has candidates.
+void BM_HintAtTheEntry(benchmark::State& state) { TimeAdvice(state, {1, 15, 29, 43, 5}, 0); }
+BENCHMARK(BM_HintAtTheEntry)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // What the figure under new values adds to their row values, once.
 void BM_ColumnWorths(benchmark::State& state) {

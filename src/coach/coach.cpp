@@ -9,6 +9,7 @@
 #include "coach/calibration.h"
 #include "coach/hand_classes.h"
 #include "coach/last_draw.h"
+#include "coach/lookahead.h"
 #include "coach/other_values.h"
 #include "coach/ranks.h"
 #include "game/box_score.h"
@@ -128,6 +129,10 @@ std::unique_ptr<Coach> Coach::FromTableBytes(const std::vector<uint8_t>& bytes,
 
 bool Coach::UsesTable(const Sheet& sheet) const {
     return policy_ == Policy::kWholeGame && table_ && table_->values() == sheet.values;
+}
+
+bool Coach::LooksAhead(const Sheet& sheet) const {
+    return sheet.columnCount >= 2 && UsesTable(sheet);
 }
 
 namespace {
@@ -325,10 +330,20 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
     // The estimate's row values, built once for the values where no table applies.
     if (!model->futureExact && !UsesTable(sheet) && !RowValuesFor(sheet.values, cancel))
         return nullptr;
+    if (!FinishedHandWorths(sheet, model->finals, cancel)) return nullptr;
+    model->sums.Build(model->finals);
+    if (levels >= 2 && !model->handOnly.Build(model->finals, levels, cancel, false)) return nullptr;
+    std::lock_guard lock(mutex_);
+    lastModel_ = model;
+    return model;
+}
+
+bool Coach::FinishedHandWorths(const Sheet& sheet, FinalValues& finals,
+                               const std::atomic<bool>* cancel) const {
     const auto scores = ScoresFor(sheet.values, sheet.columnCount);
     constexpr double kNone = -std::numeric_limits<double>::infinity();
-    std::fill(model->finals.plain.begin(), model->finals.plain.end(), kNone);
-    std::fill(model->finals.flush.begin(), model->finals.flush.end(), kNone);
+    std::fill(finals.plain.begin(), finals.plain.end(), kNone);
+    std::fill(finals.flush.begin(), finals.flush.end(), kNone);
     for (int b : OpenBoxes(sheet)) {
         // Lower rows leave a future that does not depend on the score; an
         // upper row's depends on the subtotal, so it is kept per score.
@@ -344,20 +359,16 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
         };
         for (const FiveMultiset& m : MultisetTables::Get().five) {
             const double p = worth(scores->Plain(b, m.index));
-            double& plain = model->finals.plain[m.index];
+            double& plain = finals.plain[m.index];
             plain = std::max(plain, p);
             if (m.distinct) {
-                double& flush = model->finals.flush[m.rankSet];
+                double& flush = finals.flush[m.rankSet];
                 flush = std::max(flush, worth(scores->Flush(b, m.rankSet)));
             }
         }
-        if (Cancelled(cancel)) return nullptr;
+        if (Cancelled(cancel)) return false;
     }
-    model->sums.Build(model->finals);
-    if (levels >= 2 && !model->handOnly.Build(model->finals, levels, cancel, false)) return nullptr;
-    std::lock_guard lock(mutex_);
-    lastModel_ = model;
-    return model;
+    return true;
 }
 
 std::optional<Advice> Coach::Advise(const Situation& situation,
@@ -397,13 +408,23 @@ std::optional<Advice> Coach::Advise(const Situation& situation,
             advice.bestKeep = h.keep;
     }
     double bestWorth = -std::numeric_limits<double>::infinity();
+    std::vector<EntryCandidate> entries;
     for (int b : open) {
         BoxChoice box;
         box.box = b;
         box.enterNow = ScoreOfHand(situation.hand, b, situation.sheet.values);
         advice.boxes.push_back(box);
         const double w = EntryWorth(situation.sheet, b, box.enterNow);
+        entries.push_back({b, box.enterNow, w});
         if (w > bestWorth + 1e-9) bestWorth = w, advice.bestBox = b;
+    }
+    // Where the hand goes now (entered or kept whole), the best few boxes are
+    // weighed again by the turn after them; the columns' values alone miss
+    // how the next hands share the columns.
+    if ((drawsLeft == 0 || advice.bestKeep == 31) && LooksAhead(situation.sheet)) {
+        const std::optional<int> box = LookaheadBox(*this, situation.sheet, entries, cancel);
+        if (!box) return std::nullopt;
+        advice.bestBox = *box;
     }
     return advice;
 }

@@ -92,6 +92,13 @@ class Coach {
     double FutureValue(const Sheet& sheet, bool* exact = nullptr) const;
     // The worth of entering a hand in a box: score, bonus and future.
     double EntryWorth(const Sheet& sheet, int box, int32_t score) const;
+    // The worth of every finished hand on `sheet`: its best EntryWorth over
+    // the open boxes. False when `cancel` was raised.
+    bool FinishedHandWorths(const Sheet& sheet, FinalValues& finals,
+                            const std::atomic<bool>* cancel = nullptr) const;
+    // Whether the box for a hand on `sheet` is weighed by the turn after it
+    // (LookaheadBox): two or three columns under the solved table's values.
+    bool LooksAhead(const Sheet& sheet) const;
     const FutureTable* table() const { return table_ ? &*table_ : nullptr; }
     // Rough bytes held by the coach's tables now.
     size_t MemoryBytes() const;

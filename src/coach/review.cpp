@@ -4,8 +4,11 @@
 #include <limits>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "coach/lookahead.h"
 #include "game/box_score.h"
 #include "game/sorted_hand.h"
 
@@ -44,14 +47,40 @@ Entry EntryOf(const Coach& coach, const Sheet& sheet, const std::array<int, 5>& 
 }
 
 // The coach's box: the best worth, the first box on a tie, as its advice picks.
-Entry BestEntry(const Coach& coach, const Sheet& sheet, const std::array<int, 5>& hand) {
+// Where the coach weighs the best boxes by the turn after them, so does its
+// review; nullopt when cancelled.
+std::optional<Entry> BestEntry(const Coach& coach, const Sheet& sheet,
+                               const std::array<int, 5>& hand, const std::atomic<bool>* cancel) {
     Entry best;
+    std::vector<Entry> entries;
+    std::vector<EntryCandidate> candidates;
     for (int b = 1; b <= 13 * sheet.columnCount; ++b) {
         if (sheet.filled[b]) continue;
         const Entry e = EntryOf(coach, sheet, hand, b);
+        entries.push_back(e);
+        candidates.push_back({e.box, e.score, e.worth});
         if (best.box == 0 || e.worth > best.worth + 1e-9) best = e;
     }
+    if (!coach.LooksAhead(sheet)) return best;
+    const std::optional<int> box = LookaheadBox(coach, sheet, candidates, cancel);
+    if (!box) return std::nullopt;
+    for (const Entry& e : entries)
+        if (e.box == *box) best = e;
     return best;
+}
+
+// A played entry against the coach's: by the turn after both where the coach
+// chooses so, else by their worths. False when cancelled.
+bool WeighEntries(const Coach& coach, const Sheet& sheet, Entry& played, Entry& best,
+                  const std::atomic<bool>* cancel) {
+    if (played.box == best.box || !coach.LooksAhead(sheet)) return true;
+    for (Entry* e : {&played, &best}) {
+        const std::optional<double> worth =
+            TurnAfterWorth(coach, sheet, {e->box, e->score, e->worth}, cancel);
+        if (!worth) return false;
+        e->worth = *worth;
+    }
+    return true;
 }
 
 const HoldChoice* FindHold(const Advice& advice, int keep) {
@@ -108,7 +137,9 @@ bool PlayOwnGame(const Coach& coach, const ReviewGame& game, int hands, Review& 
             Draw(s, deck, advice->bestKeep, next);
             ++drawsMade;
         }
-        const Entry best = BestEntry(coach, own, s.hand);
+        const std::optional<Entry> found = BestEntry(coach, own, s.hand, cancel);
+        if (!found) return false;
+        const Entry best = *found;
         Decision d;
         d.turn = t + 1;
         d.kind = DecisionKind::kEntry;
@@ -209,8 +240,11 @@ std::optional<Review> ReviewPlayedGame(const Coach& coach, const ReviewGame& gam
             if (Cancelled(cancel)) return std::nullopt;
             break;
         }
-        const Entry played = EntryOf(coach, sheet, s.hand, turn.box);
-        const Entry best = BestEntry(coach, sheet, s.hand);
+        Entry played = EntryOf(coach, sheet, s.hand, turn.box);
+        const std::optional<Entry> found = BestEntry(coach, sheet, s.hand, cancel);
+        if (!found) return std::nullopt;
+        Entry best = *found;
+        if (!WeighEntries(coach, sheet, played, best, cancel)) return std::nullopt;
         Decision d;
         d.turn = t + 1;
         d.kind = DecisionKind::kEntry;
@@ -258,9 +292,9 @@ std::optional<Review> ReviewPlayedGame(const Coach& coach, const ReviewGame& gam
 
 const std::array<double, 14>& DefaultCoachRowAverages() {
     // FIVELET_ROW_AVERAGES=1200 FIVELET_COACH_THREADS=5 build/fivelet_review_bench
-    static const std::array<double, 14> kAverages = {0,      17.38, 29.81, 40.30, 52.17,
+    static const std::array<double, 14> kAverages = {0,      17.38,  29.81,  40.30,  52.17,
                                                      103.88, 138.50, 128.42, 113.54, 1.96,
-                                                     17.20,  36.98, 3.25,  132.15};
+                                                     17.20,  36.98,  3.25,   132.15};
     return kAverages;
 }
 

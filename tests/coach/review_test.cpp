@@ -108,11 +108,14 @@ TEST(ReviewTest, OneMistakeShowsAtThatDecisionOnly) {
     struct Case {
         Mistake mistake;
         DecisionKind kind;
+        int columns;  // two: the entries are weighed by the turn after them
     };
     for (const Case& c :
-         {Case{{5, 0, false}, DecisionKind::kHold}, Case{{9, -1, true}, DecisionKind::kEntry}}) {
+         {Case{{5, 0, false}, DecisionKind::kHold, 1}, Case{{9, -1, true}, DecisionKind::kEntry, 1},
+          Case{{9, -1, true}, DecisionKind::kEntry, 2}}) {
         SCOPED_TRACE(c.mistake.turn);
-        const ReviewGame g = CoachPlayed(*coach, 1, 11, c.mistake);
+        SCOPED_TRACE(c.columns);
+        const ReviewGame g = CoachPlayed(*coach, c.columns, 11, c.mistake);
         const auto review = ReviewPlayedGame(*coach, g);
         ASSERT_TRUE(review);
         int lossy = 0;
