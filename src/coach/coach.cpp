@@ -422,9 +422,16 @@ std::optional<Advice> Coach::Advise(const Situation& situation,
     // weighed again by the turn after them; the columns' values alone miss
     // how the next hands share the columns.
     if ((drawsLeft == 0 || advice.bestKeep == 31) && LooksAhead(situation.sheet)) {
-        const std::optional<int> box = LookaheadBox(*this, situation.sheet, entries, cancel);
-        if (!box) return std::nullopt;
-        advice.bestBox = *box;
+        const std::optional<BoxPick> pick = LookaheadBox(*this, situation.sheet, entries, cancel);
+        if (!pick) return std::nullopt;
+        advice.bestBox = pick->best;
+        advice.nextBox = pick->next;
+        advice.boxEdge = pick->edge;
+    } else {
+        for (const EntryCandidate& e : entries)
+            if (e.box != advice.bestBox &&
+                (advice.nextBox == 0 || bestWorth - e.worth < advice.boxEdge))
+                advice.nextBox = e.box, advice.boxEdge = bestWorth - e.worth;
     }
     return advice;
 }

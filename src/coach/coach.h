@@ -59,6 +59,8 @@ struct Advice {
     std::vector<BoxChoice> boxes;   // open boxes of the columns in play, in box order
     int bestKeep = 31;
     int bestBox = 0;           // where to enter the hand when keeping all five
+    int nextBox = 0;           // the runner-up box (0: no other box open)
+    double boxEdge = 0;        // what bestBox is worth over nextBox, by the measure that chose
     bool futureExact = false;  // the rest of the game known exactly (no box after this one)
 };
 

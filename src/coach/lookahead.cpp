@@ -40,26 +40,39 @@ std::optional<double> TurnAfterWorth(const Coach& coach, const Sheet& sheet,
     return entry.worth - coach.FutureValue(after) + *next;
 }
 
-std::optional<int> LookaheadBox(const Coach& coach, const Sheet& sheet,
-                                std::vector<EntryCandidate> candidates,
-                                const std::atomic<bool>* cancel) {
-    if (candidates.empty()) return 0;
+std::optional<BoxPick> LookaheadBox(const Coach& coach, const Sheet& sheet,
+                                    std::vector<EntryCandidate> candidates,
+                                    const std::atomic<bool>* cancel) {
+    BoxPick pick;
+    if (candidates.empty()) return pick;
     std::stable_sort(
         candidates.begin(), candidates.end(),
         [](const EntryCandidate& a, const EntryCandidate& b) { return a.worth > b.worth + 1e-9; });
+    pick.best = candidates[0].box;
+    if (candidates.size() > 1) {
+        pick.next = candidates[1].box;
+        pick.edge = candidates[0].worth - candidates[1].worth;
+    }
     size_t count = 1;
     while (count < std::min(candidates.size(), kMaxCandidates) &&
            candidates[count].worth >= candidates[0].worth - kMargin)
         ++count;
-    if (count == 1) return candidates[0].box;
-    int best = candidates[0].box;
-    double bestWorth = 0;
+    if (count == 1) return pick;
+    std::vector<double> looked;
+    size_t best = 0;
     for (size_t i = 0; i < count; ++i) {
         const std::optional<double> worth = TurnAfterWorth(coach, sheet, candidates[i], cancel);
         if (!worth) return std::nullopt;
-        if (i == 0 || *worth > bestWorth + 1e-9) best = candidates[i].box, bestWorth = *worth;
+        looked.push_back(*worth);
+        if (*worth > looked[best] + 1e-9) best = i;
     }
-    return best;
+    size_t next = best == 0 ? 1 : 0;
+    for (size_t i = 0; i < count; ++i)
+        if (i != best && looked[i] > looked[next] + 1e-9) next = i;
+    pick.best = candidates[best].box;
+    pick.next = candidates[next].box;
+    pick.edge = looked[best] - looked[next];
+    return pick;
 }
 
 }  // namespace coach

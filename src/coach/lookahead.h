@@ -31,12 +31,18 @@ std::optional<double> TurnAfterWorth(const Coach& coach, const Sheet& sheet,
                                      const EntryCandidate& entry,
                                      const std::atomic<bool>* cancel = nullptr);
 
+struct BoxPick {
+    int best = 0;
+    int next = 0;     // the runner-up (0: none)
+    double edge = 0;  // best's worth over next's
+};
+
 // The box to enter the hand in: the few best `candidates` by their worth
 // (within a margin of the best) compared again, each by the turn after it.
 // Coach::LooksAhead says where the coach chooses this way; nullopt when
 // cancelled.
-std::optional<int> LookaheadBox(const Coach& coach, const Sheet& sheet,
-                                std::vector<EntryCandidate> candidates,
-                                const std::atomic<bool>* cancel = nullptr);
+std::optional<BoxPick> LookaheadBox(const Coach& coach, const Sheet& sheet,
+                                    std::vector<EntryCandidate> candidates,
+                                    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace coach

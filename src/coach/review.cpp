@@ -62,10 +62,10 @@ std::optional<Entry> BestEntry(const Coach& coach, const Sheet& sheet,
         if (best.box == 0 || e.worth > best.worth + 1e-9) best = e;
     }
     if (!coach.LooksAhead(sheet)) return best;
-    const std::optional<int> box = LookaheadBox(coach, sheet, candidates, cancel);
-    if (!box) return std::nullopt;
+    const std::optional<BoxPick> pick = LookaheadBox(coach, sheet, candidates, cancel);
+    if (!pick) return std::nullopt;
     for (const Entry& e : entries)
-        if (e.box == *box) best = e;
+        if (e.box == pick->best) best = e;
     return best;
 }
 

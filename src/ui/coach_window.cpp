@@ -249,21 +249,10 @@ QString CoachWindow::advicePhrase(const coach::Situation& situation, const coach
         }
         return what + QLatin1Char('.');
     }
-    const coach::Coach& engine = coach_.coach();
-    double bestWorth = 0, nextWorth = 0;
-    int nextBox = 0;
-    for (const coach::BoxChoice& b : advice.boxes) {
-        const double w = engine.EntryWorth(situation.sheet, b.box, b.enterNow);
-        if (b.box == advice.bestBox) {
-            bestWorth = w;
-        } else if (nextBox == 0 || w > nextWorth) {
-            nextWorth = w, nextBox = b.box;
-        }
-    }
+    const int nextBox = advice.nextBox;
     if (nextBox == 0) return tr("%1: it is the only box left.").arg(what);
     return tr("%1: on average %2 more than in %3.")
-        .arg(what, about(std::max(0.0, bestWorth - nextWorth), advice.futureExact),
-             BoxName(nextBox));
+        .arg(what, about(std::max(0.0, advice.boxEdge), advice.futureExact), BoxName(nextBox));
 }
 
 void CoachWindow::showAdvice(const std::optional<coach::Situation>& situation,

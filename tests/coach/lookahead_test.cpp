@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "coach/calibration.h"
 #include "game/box_score.h"
@@ -94,6 +97,39 @@ TEST(LookaheadTest, TheEntryFollowsTheTurnAfter) {
     const auto advice = coach->Advise(s);
     ASSERT_TRUE(advice);
     EXPECT_EQ(advice->bestBox, 24);
+    // The runner-up and the margin the window states are the turn after's
+    // too, not the summed columns' (which rank Chance first).
+    auto after = [&](int box) {
+        const int32_t score =
+            game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), s.sheet.values);
+        return *TurnAfterWorth(*coach, s.sheet, {box, score, worth(box)});
+    };
+    const int next = after(13) > after(15) ? 13 : 15;
+    EXPECT_EQ(advice->nextBox, next);
+    EXPECT_NEAR(advice->boxEdge, after(24) - after(next), 1e-9);
+    EXPECT_GT(advice->boxEdge, 0);
+}
+
+// Without the look ahead (one column) the runner-up is the next best by worth.
+TEST(LookaheadTest, OneColumnStatesTheMarginOverTheNextBestBox) {
+    const auto coach = ShippedCoach();
+    Situation s;
+    s.sheet = WithOpen(1, {6, 9, 13});
+    s.hand = {1, 14, 27, 2, 15};
+    s.drawsLeft = 0;
+    const auto advice = coach->Advise(s);
+    ASSERT_TRUE(advice);
+    std::vector<std::pair<double, int>> worths;
+    for (int box : {6, 9, 13})
+        worths.emplace_back(
+            coach->EntryWorth(
+                s.sheet, box,
+                game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), s.sheet.values)),
+            box);
+    std::sort(worths.rbegin(), worths.rend());
+    EXPECT_EQ(advice->bestBox, worths[0].second);
+    EXPECT_EQ(advice->nextBox, worths[1].second);
+    EXPECT_NEAR(advice->boxEdge, worths[0].first - worths[1].first, 1e-9);
 }
 
 }  // namespace
