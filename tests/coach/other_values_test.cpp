@@ -19,8 +19,7 @@ settings::ValueTable With(std::initializer_list<std::pair<int, int32_t>> changes
 // What the coach's own play really scores from the start under other values
 // (fivelet_coach_bench --values=draws1,draws5,large --columns=1,2,3
 // --games=2000): the figure shown at the start must be near it, where the
-// lone-row estimate alone was 10 to 18 % off. Within 1 %, but for three
-// columns with one draw (1.5 %).
+// lone-row estimate alone was 10 to 18 % off. Within 1 % in every case.
 TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
     using namespace settings;
     const auto coach = ShippedCoach();
