@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -78,20 +79,30 @@ TEST(LookaheadTest, RaisedCancelStopsTheLook) {
     EXPECT_FALSE(NextTurnWorth(*coach, WithOpen(2, {1, 20}), &cancel));
 }
 
+int32_t ScoreOf(const Situation& s, int box) {
+    return game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), s.sheet.values);
+}
+
+// A finished hand on `sheet`, no draw left: only the box is to choose.
+Situation AtTheEntry(const Sheet& sheet, const std::array<int, 5>& hand) {
+    Situation s;
+    s.sheet = sheet;
+    s.hand = hand;
+    s.drawsLeft = 0;
+    return s;
+}
+
+double WorthOf(const Coach& coach, const Situation& s, int box) {
+    return coach.EntryWorth(s.sheet, box, ScoreOf(s, box));
+}
+
 // Three boxes left in two columns and a poor hand: the summed columns put it
 // in column one's Chance, but the turn after is worth more with it thrown
 // away in column two's Flush, and there the coach enters it.
 TEST(LookaheadTest, TheEntryFollowsTheTurnAfter) {
     const auto coach = ShippedCoach();
-    Situation s;
-    s.sheet = WithOpen(2, {13, 15, 24});
-    s.hand = {1, 43, 47, 3, 25};
-    s.drawsLeft = 0;
-    auto worth = [&](int box) {
-        return coach->EntryWorth(
-            s.sheet, box,
-            game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), s.sheet.values));
-    };
+    const Situation s = AtTheEntry(WithOpen(2, {13, 15, 24}), {1, 43, 47, 3, 25});
+    auto worth = [&](int box) { return WorthOf(*coach, s, box); };
     ASSERT_GT(worth(13), worth(24));
     ASSERT_GT(worth(13), worth(15));
     const auto advice = coach->Advise(s);
@@ -100,9 +111,7 @@ TEST(LookaheadTest, TheEntryFollowsTheTurnAfter) {
     // The runner-up and the margin the window states are the turn after's
     // too, not the summed columns' (which rank Chance first).
     auto after = [&](int box) {
-        const int32_t score =
-            game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), s.sheet.values);
-        return *TurnAfterWorth(*coach, s.sheet, {box, score, worth(box)});
+        return *TurnAfterWorth(*coach, s.sheet, {box, ScoreOf(s, box), worth(box)});
     };
     const int next = after(13) > after(15) ? 13 : 15;
     EXPECT_EQ(advice->nextBox, next);
@@ -113,19 +122,11 @@ TEST(LookaheadTest, TheEntryFollowsTheTurnAfter) {
 // Without the look ahead (one column) the runner-up is the next best by worth.
 TEST(LookaheadTest, OneColumnStatesTheMarginOverTheNextBestBox) {
     const auto coach = ShippedCoach();
-    Situation s;
-    s.sheet = WithOpen(1, {6, 9, 13});
-    s.hand = {1, 14, 27, 2, 15};
-    s.drawsLeft = 0;
+    const Situation s = AtTheEntry(WithOpen(1, {6, 9, 13}), {1, 14, 27, 2, 15});
     const auto advice = coach->Advise(s);
     ASSERT_TRUE(advice);
     std::vector<std::pair<double, int>> worths;
-    for (int box : {6, 9, 13})
-        worths.emplace_back(
-            coach->EntryWorth(
-                s.sheet, box,
-                game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), s.sheet.values)),
-            box);
+    for (int box : {6, 9, 13}) worths.emplace_back(WorthOf(*coach, s, box), box);
     std::sort(worths.rbegin(), worths.rend());
     EXPECT_EQ(advice->bestBox, worths[0].second);
     EXPECT_EQ(advice->nextBox, worths[1].second);
