@@ -64,6 +64,7 @@ std::optional<BoxPick> LookaheadBox(const Coach& coach, const Sheet& sheet,
         const std::optional<double> worth = TurnAfterWorth(coach, sheet, candidates[i], cancel);
         if (!worth) return std::nullopt;
         looked.push_back(*worth);
+        pick.looked.emplace_back(candidates[i].box, *worth);
         if (*worth > looked[best] + 1e-9) best = i;
     }
     size_t next = best == 0 ? 1 : 0;

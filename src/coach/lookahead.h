@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "coach/coach.h"
@@ -35,6 +36,9 @@ struct BoxPick {
     int best = 0;
     int next = 0;     // the runner-up (0: none)
     double edge = 0;  // best's worth over next's
+    // The boxes weighed by the turn after, with that worth (none when only
+    // one box was near the best).
+    std::vector<std::pair<int, double>> looked;
 };
 
 // The box to enter the hand in: the few best `candidates` by their worth

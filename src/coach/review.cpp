@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "coach/lookahead.h"
@@ -48,9 +49,10 @@ Entry EntryOf(const Coach& coach, const Sheet& sheet, const std::array<int, 5>& 
 
 // The coach's box: the best worth, the first box on a tie, as its advice picks.
 // Where the coach weighs the best boxes by the turn after them, so does its
-// review; nullopt when cancelled.
+// review, and `looked` gets those worths; nullopt when cancelled.
 std::optional<Entry> BestEntry(const Coach& coach, const Sheet& sheet,
-                               const std::array<int, 5>& hand, const std::atomic<bool>* cancel) {
+                               const std::array<int, 5>& hand, const std::atomic<bool>* cancel,
+                               std::vector<std::pair<int, double>>* looked = nullptr) {
     Entry best;
     std::vector<Entry> entries;
     std::vector<EntryCandidate> candidates;
@@ -62,19 +64,28 @@ std::optional<Entry> BestEntry(const Coach& coach, const Sheet& sheet,
         if (best.box == 0 || e.worth > best.worth + 1e-9) best = e;
     }
     if (!coach.LooksAhead(sheet)) return best;
-    const std::optional<BoxPick> pick = LookaheadBox(coach, sheet, candidates, cancel);
+    std::optional<BoxPick> pick = LookaheadBox(coach, sheet, candidates, cancel);
     if (!pick) return std::nullopt;
     for (const Entry& e : entries)
         if (e.box == pick->best) best = e;
+    if (looked) *looked = std::move(pick->looked);
     return best;
 }
 
 // A played entry against the coach's: by the turn after both where the coach
-// chooses so, else by their worths. False when cancelled.
+// chooses so (reusing the worths its choice already `looked` at), else by
+// their worths. False when cancelled.
 bool WeighEntries(const Coach& coach, const Sheet& sheet, Entry& played, Entry& best,
+                  const std::vector<std::pair<int, double>>& looked,
                   const std::atomic<bool>* cancel) {
     if (played.box == best.box || !coach.LooksAhead(sheet)) return true;
     for (Entry* e : {&played, &best}) {
+        const auto known = std::find_if(looked.begin(), looked.end(),
+                                        [&](const auto& l) { return l.first == e->box; });
+        if (known != looked.end()) {
+            e->worth = known->second;
+            continue;
+        }
         const std::optional<double> worth =
             TurnAfterWorth(coach, sheet, {e->box, e->score, e->worth}, cancel);
         if (!worth) return false;
@@ -241,10 +252,11 @@ std::optional<Review> ReviewPlayedGame(const Coach& coach, const ReviewGame& gam
             break;
         }
         Entry played = EntryOf(coach, sheet, s.hand, turn.box);
-        const std::optional<Entry> found = BestEntry(coach, sheet, s.hand, cancel);
+        std::vector<std::pair<int, double>> looked;
+        const std::optional<Entry> found = BestEntry(coach, sheet, s.hand, cancel, &looked);
         if (!found) return std::nullopt;
         Entry best = *found;
-        if (!WeighEntries(coach, sheet, played, best, cancel)) return std::nullopt;
+        if (!WeighEntries(coach, sheet, played, best, looked, cancel)) return std::nullopt;
         Decision d;
         d.turn = t + 1;
         d.kind = DecisionKind::kEntry;
