@@ -476,7 +476,9 @@ constexpr const char* kHelp =
     "  --values=L     value tables: default, draws1, draws5, large, or all\n"
     "                 (default: default)\n"
     "  --policy=L     coach, greedy, baseline (each column on its own), estimate\n"
-    "                 (the coach without its solved table); default coach,greedy;\n"
+    "                 (the coach without its solved table), sum (the coach\n"
+    "                 valuing every sheet by its columns' sum, no end game played\n"
+    "                 out); default coach,greedy;\n"
     "                 each later one is also compared with the first, game by game\n"
     "  --fit          measure the coach's premium over its model for the default\n"
     "                 values (the table in src/coach/calibration.cpp), on games\n"
@@ -488,6 +490,8 @@ constexpr const char* kHelp =
     "  --worths       print the column worths of each value table that the\n"
     "                 estimate's correction follows, and the expected totals at\n"
     "                 the start in 1, 2 and 3 columns\n"
+    "  --endgame=K    the coach plays sheets of several columns out exactly from\n"
+    "                 K open boxes (default: the coach's own; 0: never)\n"
     "  --totals=FILE  write each game's total to FILE (policy, values, columns,\n"
     "                 total, a line a game), to compare two builds game by game\n"
     "  --no-timings   skip the timing table\n"
@@ -524,6 +528,7 @@ int main(int argc, char** argv) {
     bool gaps = false;
     bool worths = false;
     int randomFirst = 1, randomLast = 0;
+    int endgame = -1;
     std::FILE* totals = nullptr;
     // Our options out, Google Benchmark's left for it.
     std::vector<char*> rest = {argv[0]};
@@ -554,6 +559,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "fivelet_coach_bench: cannot write %s\n", v->c_str());
                 return 2;
             }
+        } else if (auto v = value("--endgame")) {
+            endgame = std::max(0, std::atoi(v->c_str()));
         } else if (arg == "--fit") {
             fit = true;
         } else if (arg == "--worths") {
@@ -664,9 +671,17 @@ int main(int argc, char** argv) {
                         coach->MemoryBytes() / 1e6);
         }
     }
-    const PlayerMaker withTable = [&table] {
+    const PlayerMaker withTable = [&table, endgame] {
         std::string error;
-        return std::make_unique<CoachPlayer>(coach::Coach::FromTableBytes(table, &error));
+        auto coach = coach::Coach::FromTableBytes(table, &error);
+        if (endgame >= 0) coach->SetEndgameBoxes(endgame);
+        return std::make_unique<CoachPlayer>(std::move(coach));
+    };
+    const PlayerMaker sum = [&table] {
+        std::string error;
+        auto coach = coach::Coach::FromTableBytes(table, &error);
+        coach->SetEndgameBoxes(0);
+        return std::make_unique<CoachPlayer>(std::move(coach));
     };
     const PlayerMaker greedy = [] {
         return std::make_unique<CoachPlayer>(
@@ -698,6 +713,9 @@ int main(int argc, char** argv) {
                                  totals);
                     } else if (policy == "baseline") {
                         Simulate("per-column baseline", values, columns, baseline, games, threads,
+                                 false, false, totals);
+                    } else if (policy == "sum") {
+                        Simulate("coach without the end game", values, columns, sum, games, threads,
                                  false, false, totals);
                     } else if (policy == "estimate") {
                         Simulate("coach without its table", values, columns, estimating, games,
