@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kMaxDraws = 9;
 constexpr uint64_t kNoMatter = 0xFFF;  // a subtotal that no longer changes the future
+// Sheets kept over a session's games (some hundred a game at most) before
+// they are forgotten.
+constexpr size_t kMaxSolved = size_t{1} << 16;
 
 int ColumnOf(int box) { return (box - 1) / 13 + 1; }
 int RowOf(int box) { return box - 13 * (ColumnOf(box) - 1); }
@@ -125,6 +128,7 @@ size_t Endgame::MemoryBytes() const {
 }
 
 void Endgame::Prepare() {
+    if (solved_.size() > kMaxSolved) solved_.clear();
     if (scores_) return;
     scores_ = std::make_unique<ScoreTable>(table_.values(), 3);
     // What each box can score, read off the game's own scoring.
