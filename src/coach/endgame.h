@@ -20,7 +20,7 @@ struct Sheet;
 // Open boxes from which the coach plays a sheet of several columns out
 // exactly; the premium over the model for that many boxes and fewer
 // (calibration.cpp) is fitted with it.
-constexpr int kEndgameBoxes = 4;
+constexpr int kEndgameBoxes = 6;
 
 // The last few boxes of a sheet of several columns, played out exactly in
 // the coach's model: each turn the hand-only model over the draws, each
