@@ -339,7 +339,9 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
     if (!model->futureExact && !UsesTable(sheet) && !RowValuesFor(sheet.values, cancel))
         return nullptr;
     // The sheets an entry leaves, where they are played out exactly.
-    if (UsesTable(sheet) && endgame_ && !endgame_->SolveAfter(sheet, cancel)) return nullptr;
+    if (sheet.columnCount > 1 && UsesTable(sheet) && endgame_ &&
+        !endgame_->SolveAfter(sheet, cancel))
+        return nullptr;
     const auto scores = ScoresFor(sheet.values, sheet.columnCount);
     constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::fill(model->finals.plain.begin(), model->finals.plain.end(), kNone);
