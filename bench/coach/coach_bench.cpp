@@ -246,6 +246,10 @@ GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& v
 
 using PlayerMaker = std::function<std::unique_ptr<Player>()>;
 
+// The number of the first game played (its deals come from it), so that a
+// later run can add games to an earlier one.
+int firstGame = 0;
+
 double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -314,8 +318,9 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
                 expected = own->ExpectedAtStart(empty);
             }
             for (int g; (g = next.fetch_add(1)) < games;) {
-                results[g] = PlayGame(*own, (fit ? 7777777ull : 1000003ull) * g + 17, values.values,
-                                      columns, fit || gaps);
+                const uint64_t game = uint64_t(g) + firstGame;
+                results[g] = PlayGame(*own, (fit ? 7777777ull : 1000003ull) * game + 17,
+                                      values.values, columns, fit || gaps);
                 // A running figure on stderr for long runs.
                 std::lock_guard lock(progress);
                 sumSoFar += results[g].total;
@@ -454,6 +459,40 @@ BENCHMARK(BM_HintAtTheDeal)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecon
 void BM_HintAtTheEntry(benchmark::State& state) { TimeAdvice(state, {1, 15, 29, 43, 5}, 0); }
 BENCHMARK(BM_HintAtTheEntry)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The first hint of the turn from which the endgame is played out: every
+// sheet after it solved, on a fresh endgame each time. A late sheet with
+// one box more than the endgame takes, spread over the columns, the upper
+// subtotals short of the bonus.
+void BM_HintAtTheEndgame(benchmark::State& state) {
+    static const std::vector<uint8_t> bytes = TableBytes();
+    std::string error;
+    const auto coach = coach::Coach::FromTableBytes(bytes, &error);
+    const int columns = static_cast<int>(state.range(0));
+    const int boxes = static_cast<int>(state.range(1));
+    coach::Situation s;
+    s.sheet.columnCount = columns;
+    s.hand = {1, 27, 29, 30, 13};
+    s.drawsLeft = 3;
+    s.sheet.filled.fill(true);
+    // Aces, Flush and Fivelet, then the lower rows in turn, over the columns.
+    const int rows[] = {5, 11, 12, 9, 10, 13, 8, 7, 6, 4};
+    for (int i = 0; i <= boxes && i < 10 * columns; ++i)
+        s.sheet.filled[13 * (i % columns) + rows[i / columns]] = false;
+    for (int c = 1; c <= columns; ++c) s.sheet.score[13 * (c - 1) + 1] = 150 * c;
+    for (auto _ : state) {
+        coach->SetEndgameBoxes(boxes);
+        benchmark::DoNotOptimize(coach->Advise(s));
+    }
+}
+BENCHMARK(BM_HintAtTheEndgame)
+    ->Args({2, 4})
+    ->Args({2, 5})
+    ->Args({2, 6})
+    ->Args({3, 4})
+    ->Args({3, 5})
+    ->Args({3, 6})
+    ->Unit(benchmark::kMillisecond);
+
 // What the figure under new values adds to their row values, once.
 void BM_ColumnWorths(benchmark::State& state) {
     Fixture& f = Shared();
@@ -487,7 +526,9 @@ constexpr const char* kHelp =
     "  --values=L     value tables: default, draws1, draws5, large, or all\n"
     "                 (default: default)\n"
     "  --policy=L     coach, greedy, baseline (each column on its own), estimate\n"
-    "                 (the coach without its solved table); default coach,greedy;\n"
+    "                 (the coach without its solved table), sum (the coach\n"
+    "                 valuing every sheet by its columns' sum, no end game played\n"
+    "                 out); default coach,greedy;\n"
     "                 each later one is also compared with the first, game by game\n"
     "  --fit          measure the coach's premium over its model for the default\n"
     "                 values (the table in src/coach/calibration.cpp), on games\n"
@@ -500,6 +541,10 @@ constexpr const char* kHelp =
     "  --worths       print the column worths of each value table that the\n"
     "                 estimate's correction follows, and the expected totals at\n"
     "                 the start in 1, 2 and 3 columns\n"
+    "  --endgame=K    the coach plays sheets of several columns out exactly from\n"
+    "                 K open boxes (default: the coach's own; 0: never)\n"
+    "  --first-game=N play games N, N + 1, ... (default 0), to add games to an\n"
+    "                 earlier run's\n"
     "  --totals=FILE  write each game's total to FILE (policy, values, columns,\n"
     "                 total, a line a game), to compare two builds game by game\n"
     "  --no-timings   skip the timing table\n"
@@ -536,6 +581,7 @@ int main(int argc, char** argv) {
     bool gaps = false;
     bool worths = false;
     int randomFirst = 1, randomLast = 0;
+    int endgame = -1;
     std::FILE* totals = nullptr;
     // Our options out, Google Benchmark's left for it.
     std::vector<char*> rest = {argv[0]};
@@ -566,6 +612,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "fivelet_coach_bench: cannot write %s\n", v->c_str());
                 return 2;
             }
+        } else if (auto v = value("--first-game")) {
+            firstGame = std::max(0, std::atoi(v->c_str()));
+        } else if (auto v = value("--endgame")) {
+            endgame = std::max(0, std::atoi(v->c_str()));
         } else if (arg == "--fit") {
             fit = true;
         } else if (arg == "--worths") {
@@ -676,9 +726,17 @@ int main(int argc, char** argv) {
                         coach->MemoryBytes() / 1e6);
         }
     }
-    const PlayerMaker withTable = [&table] {
+    const PlayerMaker withTable = [&table, endgame] {
         std::string error;
-        return std::make_unique<CoachPlayer>(coach::Coach::FromTableBytes(table, &error));
+        auto coach = coach::Coach::FromTableBytes(table, &error);
+        if (endgame >= 0) coach->SetEndgameBoxes(endgame);
+        return std::make_unique<CoachPlayer>(std::move(coach));
+    };
+    const PlayerMaker sum = [&table] {
+        std::string error;
+        auto coach = coach::Coach::FromTableBytes(table, &error);
+        coach->SetEndgameBoxes(0);
+        return std::make_unique<CoachPlayer>(std::move(coach));
     };
     const PlayerMaker greedy = [] {
         return std::make_unique<CoachPlayer>(
@@ -710,6 +768,9 @@ int main(int argc, char** argv) {
                                  totals);
                     } else if (policy == "baseline") {
                         Simulate("per-column baseline", values, columns, baseline, games, threads,
+                                 false, false, totals);
+                    } else if (policy == "sum") {
+                        Simulate("coach without the end game", values, columns, sum, games, threads,
                                  false, false, totals);
                     } else if (policy == "estimate") {
                         Simulate("coach without its table", values, columns, estimating, games,

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "coach/calibration.h"
+#include "coach/endgame.h"
 #include "coach/hand_classes.h"
 #include "coach/last_draw.h"
 #include "coach/lookahead.h"
@@ -117,7 +118,15 @@ struct Coach::Model {
 };
 
 Coach::Coach(std::optional<FutureTable> table, Policy policy)
-    : table_(std::move(table)), policy_(policy) {}
+    : table_(std::move(table)), policy_(policy) {
+    SetEndgameBoxes(kEndgameBoxes);
+}
+
+void Coach::SetEndgameBoxes(int boxes) {
+    endgame_.reset();
+    if (table_ && policy_ == Policy::kWholeGame && boxes > 0)
+        endgame_ = std::make_unique<Endgame>(*table_, boxes);
+}
 Coach::~Coach() = default;
 
 std::unique_ptr<Coach> Coach::FromTableBytes(const std::vector<uint8_t>& bytes,
@@ -132,6 +141,8 @@ bool Coach::UsesTable(const Sheet& sheet) const {
 }
 
 bool Coach::LooksAhead(const Sheet& sheet) const {
+    // Where the endgame values the sheets an entry leaves, they are exact.
+    if (endgame_ && int(OpenBoxes(sheet).size()) - 1 <= endgame_->MaxOpen()) return false;
     return sheet.columnCount >= 2 && UsesTable(sheet);
 }
 
@@ -290,7 +301,11 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     if (exact) *exact = open.empty() || policy_ == Policy::kGreedy;
     if (open.empty() || policy_ == Policy::kGreedy) return 0;
     const int openBoxes = static_cast<int>(open.size());
-    if (UsesTable(sheet)) return TableFuture(sheet, openBoxes);
+    if (UsesTable(sheet)) {
+        if (endgame_ && endgame_->Covers(sheet))
+            return *endgame_->Value(sheet) + CalibrationPremium(sheet.columnCount, openBoxes);
+        return TableFuture(sheet, openBoxes);
+    }
     const auto rows = RowValuesFor(sheet.values, nullptr);
     const int columns = std::clamp(sheet.columnCount, 1, 3);
     // What the coach's play scores over the estimate, spread over the game;
@@ -329,6 +344,10 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
     model->futureExact = policy_ == Policy::kGreedy || OpenBoxes(sheet).size() <= 1;
     // The estimate's row values, built once for the values where no table applies.
     if (!model->futureExact && !UsesTable(sheet) && !RowValuesFor(sheet.values, cancel))
+        return nullptr;
+    // The sheets an entry leaves, where they are played out exactly.
+    if (sheet.columnCount > 1 && UsesTable(sheet) && endgame_ &&
+        !endgame_->SolveAfter(sheet, cancel))
         return nullptr;
     if (!FinishedHandWorths(sheet, model->finals, cancel)) return nullptr;
     model->sums.Build(model->finals);
@@ -489,6 +508,7 @@ size_t Coach::MemoryBytes() const {
     const MultisetTables& m = MultisetTables::Get();
     bytes += m.five.size() * sizeof(FiveMultiset) + m.subs.size() * sizeof(SubMultisetTerm);
     if (table_) bytes += size_t(table_->StateCount()) * 4;
+    if (endgame_) bytes += endgame_->MemoryBytes();
     std::lock_guard lock(mutex_);
     if (scores_) bytes += 3 * 13 * (kMultisetCount + (1 << kRanks)) * 4;
     if (lastModel_) {

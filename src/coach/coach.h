@@ -15,6 +15,8 @@
 
 namespace coach {
 
+class Endgame;
+
 // The sheet as the coach needs it; boxes 1..39 as the game numbers them.
 struct Sheet {
     settings::ValueTable values = settings::DefaultValueTable();
@@ -104,6 +106,9 @@ class Coach {
     const FutureTable* table() const { return table_ ? &*table_ : nullptr; }
     // Rough bytes held by the coach's tables now.
     size_t MemoryBytes() const;
+    // Open boxes from which a sheet of several columns is played out exactly
+    // (0: never); set before the first advice.
+    void SetEndgameBoxes(int boxes);
 
   private:
     struct Model;
@@ -132,6 +137,7 @@ class Coach {
     mutable std::shared_ptr<const ScoreTable> scores_;
     mutable std::once_flag tableRowsOnce_;
     mutable std::shared_ptr<const RowValues> tableRows_;
+    std::unique_ptr<Endgame> endgame_;
 };
 
 // Whether a card set fits the hand: five different card numbers 1..52.
