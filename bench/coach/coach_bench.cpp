@@ -26,6 +26,7 @@
 
 #include "coach/calibration.h"
 #include "coach/coach.h"
+#include "coach/endgame.h"
 #include "coach/last_draw.h"
 #include "coach/one_column.h"
 #include "coach/other_values.h"
@@ -526,9 +527,9 @@ constexpr const char* kHelp =
     "  --values=L     value tables: default, draws1, draws5, large, or all\n"
     "                 (default: default)\n"
     "  --policy=L     coach, greedy, baseline (each column on its own), estimate\n"
-    "                 (the coach without its solved table), sum (the coach\n"
-    "                 valuing every sheet by its columns' sum, no end game played\n"
-    "                 out); default coach,greedy;\n"
+    "                 (the coach without its solved table), endgame (the coach\n"
+    "                 playing the last open boxes of several columns out exactly);\n"
+    "                 default coach,greedy;\n"
     "                 each later one is also compared with the first, game by game\n"
     "  --fit          measure the coach's premium over its model for the default\n"
     "                 values (the table in src/coach/calibration.cpp), on games\n"
@@ -541,8 +542,8 @@ constexpr const char* kHelp =
     "  --worths       print the column worths of each value table that the\n"
     "                 estimate's correction follows, and the expected totals at\n"
     "                 the start in 1, 2 and 3 columns\n"
-    "  --endgame=K    the coach plays sheets of several columns out exactly from\n"
-    "                 K open boxes (default: the coach's own; 0: never)\n"
+    "  --endgame=K    the endgame policy plays out sheets with at most K open\n"
+    "                 boxes (default 6)\n"
     "  --first-game=N play games N, N + 1, ... (default 0), to add games to an\n"
     "                 earlier run's\n"
     "  --totals=FILE  write each game's total to FILE (policy, values, columns,\n"
@@ -581,7 +582,7 @@ int main(int argc, char** argv) {
     bool gaps = false;
     bool worths = false;
     int randomFirst = 1, randomLast = 0;
-    int endgame = -1;
+    int endgame = coach::kEndgameBoxes;
     std::FILE* totals = nullptr;
     // Our options out, Google Benchmark's left for it.
     std::vector<char*> rest = {argv[0]};
@@ -726,16 +727,14 @@ int main(int argc, char** argv) {
                         coach->MemoryBytes() / 1e6);
         }
     }
-    const PlayerMaker withTable = [&table, endgame] {
+    const PlayerMaker withTable = [&table] {
         std::string error;
-        auto coach = coach::Coach::FromTableBytes(table, &error);
-        if (endgame >= 0) coach->SetEndgameBoxes(endgame);
-        return std::make_unique<CoachPlayer>(std::move(coach));
+        return std::make_unique<CoachPlayer>(coach::Coach::FromTableBytes(table, &error));
     };
-    const PlayerMaker sum = [&table] {
+    const PlayerMaker withEndgame = [&table, endgame] {
         std::string error;
         auto coach = coach::Coach::FromTableBytes(table, &error);
-        coach->SetEndgameBoxes(0);
+        coach->SetEndgameBoxes(endgame);
         return std::make_unique<CoachPlayer>(std::move(coach));
     };
     const PlayerMaker greedy = [] {
@@ -769,9 +768,9 @@ int main(int argc, char** argv) {
                     } else if (policy == "baseline") {
                         Simulate("per-column baseline", values, columns, baseline, games, threads,
                                  false, false, totals);
-                    } else if (policy == "sum") {
-                        Simulate("coach without the end game", values, columns, sum, games, threads,
-                                 false, false, totals);
+                    } else if (policy == "endgame") {
+                        Simulate("coach with the end game", values, columns, withEndgame, games,
+                                 threads, false, false, totals);
                     } else if (policy == "estimate") {
                         Simulate("coach without its table", values, columns, estimating, games,
                                  threads, false, false, totals);

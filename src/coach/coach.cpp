@@ -118,9 +118,7 @@ struct Coach::Model {
 };
 
 Coach::Coach(std::optional<FutureTable> table, Policy policy)
-    : table_(std::move(table)), policy_(policy) {
-    SetEndgameBoxes(kEndgameBoxes);
-}
+    : table_(std::move(table)), policy_(policy) {}
 
 void Coach::SetEndgameBoxes(int boxes) {
     endgame_.reset();

@@ -107,7 +107,7 @@ class Coach {
     // Rough bytes held by the coach's tables now.
     size_t MemoryBytes() const;
     // Open boxes from which a sheet of several columns is played out exactly
-    // (0: never); set before the first advice.
+    // (0, the default: never); set before the first advice.
     void SetEndgameBoxes(int boxes);
 
   private:

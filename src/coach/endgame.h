@@ -17,9 +17,11 @@ namespace coach {
 
 struct Sheet;
 
-// Open boxes from which the coach plays a sheet of several columns out
-// exactly; the premium over the model for that many boxes and fewer
-// (calibration.cpp) is fitted with it.
+// Open boxes from which a sheet of several columns could be played out
+// exactly and still pay: six won about 0.1 % in three columns, for a hint
+// of over a second once a game. The coach leaves it off; the benchmarks
+// turn it on (Coach::SetEndgameBoxes) to measure it and to solve cut-down
+// games exactly.
 constexpr int kEndgameBoxes = 6;
 
 // The last few boxes of a sheet of several columns, played out exactly in

@@ -146,6 +146,7 @@ TEST(EndgameTest, ACancelledSolveLeavesNothingWrongBehind) {
 // only: the rest still by the columns' tables.
 TEST(EndgameTest, TheCoachValuesLateSheetsByTheEndgame) {
     const auto coach = ShippedCoach();
+    coach->SetEndgameBoxes(kEndgameBoxes);
     const FutureTable& table = *coach->table();
     Endgame endgame(table, kEndgameBoxes);
     Situation s;
