@@ -1,0 +1,181 @@
+// How much several columns leave to gain over greedy play when the play is
+// optimal: a game cut down to a few rows per column, small enough to be
+// solved exactly, played by greedy, by the coach as it plays the whole game
+// and by the exact solution of the cut-down game, on the same deals.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "coach/coach.h"
+#include "game/box_score.h"
+#include "game/sorted_hand.h"
+
+namespace {
+
+std::vector<uint8_t> TableBytes() {
+    std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<int> ParseList(const std::string& text) {
+    std::vector<int> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t comma = text.find(',', at);
+        out.push_back(std::atoi(text.substr(at, comma - at).c_str()));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return out;
+}
+
+// Only `rows` open in each column in play; the other boxes filled with 0.
+coach::Sheet StartSheet(int columns, const std::vector<int>& rows) {
+    coach::Sheet sheet;
+    sheet.columnCount = columns;
+    sheet.filled.fill(true);
+    for (int c = 1; c <= columns; ++c)
+        for (int r : rows) sheet.filled[13 * (c - 1) + r] = false;
+    return sheet;
+}
+
+int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed) {
+    std::mt19937_64 random(seed);
+    const int draws = sheet.values[settings::kDraws];
+    int open = 0;
+    for (int b = 1; b <= 13 * sheet.columnCount; ++b) open += !sheet.filled[b];
+    for (int turn = 0; turn < open; ++turn) {
+        std::array<int, 52> deck;
+        for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+        std::shuffle(deck.begin(), deck.end(), random);
+        coach::Situation s;
+        s.sheet = sheet;
+        for (int i = 0; i < 5; ++i) s.hand[i] = deck[i];
+        int next = 5, box = 0;
+        for (s.drawsLeft = draws; s.drawsLeft >= 0; --s.drawsLeft) {
+            const auto advice = coach.Advise(s);
+            if (advice->bestKeep == 31 || s.drawsLeft == 0) {
+                box = advice->bestBox;
+                break;
+            }
+            for (int i = 0; i < 5; ++i) {
+                if (advice->bestKeep >> i & 1) continue;
+                s.dead.push_back(s.hand[i]);
+                s.hand[i] = deck[next++];
+            }
+        }
+        sheet.score[box] =
+            game::ScoreForBox(box, game::SortedHand::FromCards(s.hand), sheet.values);
+        sheet.filled[box] = true;
+    }
+    return sheet.GrandTotal();
+}
+
+// Every game's total; `shared` plays every game with one coach (whose
+// solved sheets the threads then share), else each thread its own.
+std::vector<int32_t> PlayAll(const std::function<std::unique_ptr<coach::Coach>()>& make,
+                             bool shared, const coach::Sheet& start, int games, int threads) {
+    std::vector<int32_t> totals(games);
+    std::atomic<int> next{0};
+    std::unique_ptr<coach::Coach> one = shared ? make() : nullptr;
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            std::unique_ptr<coach::Coach> own = shared ? nullptr : make();
+            const coach::Coach& coach = shared ? *one : *own;
+            for (int g; (g = next.fetch_add(1)) < games;)
+                totals[g] = PlayGame(coach, start, 1000003ull * g + 17);
+        });
+    for (auto& t : pool) t.join();
+    return totals;
+}
+
+struct Stats {
+    double mean = 0, se = 0;
+};
+Stats Of(const std::vector<double>& x) {
+    Stats s;
+    for (double v : x) s.mean += v;
+    s.mean /= x.size();
+    double sq = 0;
+    for (double v : x) sq += (v - s.mean) * (v - s.mean);
+    s.se = std::sqrt(sq / (x.size() - 1) / x.size());
+    return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> rows = {7, 9, 10, 11};
+    std::vector<int> columnCounts = {1, 2, 3};
+    int games = 4000;
+    int threads = std::max(1u, std::thread::hardware_concurrency());
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--rows=", 0) == 0)
+            rows = ParseList(arg.substr(7));
+        else if (arg.rfind("--columns=", 0) == 0)
+            columnCounts = ParseList(arg.substr(10));
+        else if (arg.rfind("--games=", 0) == 0)
+            games = std::atoi(arg.c_str() + 8);
+        else if (arg.rfind("--threads=", 0) == 0)
+            threads = std::atoi(arg.c_str() + 10);
+        else {
+            std::puts(
+                "Usage: fivelet_reduced_bench [--rows=7,9,10,11] [--columns=1,2,3] [--games=N] "
+                "[--threads=N]\nPlays a game cut down to the given rows in every column "
+                "(the other boxes filled with 0) by greedy, by the coach and by the exact\n"
+                "solution of the cut-down game, on the same deals, and prints each against "
+                "greedy.");
+            return 0;
+        }
+    }
+    const std::vector<uint8_t> bytes = TableBytes();
+    auto withEndgame = [&bytes](int boxes) {
+        return [&bytes, boxes] {
+            std::string error;
+            auto coach = coach::Coach::FromTableBytes(bytes, &error);
+            if (!coach) {
+                std::fprintf(stderr, "no coach table: %s\n", error.c_str());
+                std::exit(1);
+            }
+            coach->SetEndgameBoxes(boxes);
+            return coach;
+        };
+    };
+    auto greedy = [] {
+        return std::make_unique<coach::Coach>(std::nullopt, coach::Policy::kGreedy);
+    };
+    for (int columns : columnCounts) {
+        const coach::Sheet start = StartSheet(columns, rows);
+        const auto g = PlayAll(greedy, false, start, games, threads);
+        const auto c = PlayAll(withEndgame(0), false, start, games, threads);
+        const auto o = PlayAll(withEndgame(39), true, start, games, threads);
+        std::vector<double> gd(games), cd(games), oc(games), gv(games), cv(games), ov(games);
+        for (int i = 0; i < games; ++i) {
+            gv[i] = g[i], cv[i] = c[i], ov[i] = o[i];
+            cd[i] = c[i] - g[i], oc[i] = o[i] - c[i], gd[i] = o[i] - g[i];
+        }
+        const Stats G = Of(gv), C = Of(cv), O = Of(ov), CG = Of(cd), OC = Of(oc), OG = Of(gd);
+        std::printf(
+            "%d column(s), %zu rows, %d games: greedy %.1f, coach %.1f, exact %.1f; coach - greedy "
+            "%+.1f +/- %.1f (%+.2f%%), exact - greedy %+.1f +/- %.1f (%+.2f%%), exact - coach "
+            "%+.2f +/- %.2f (%+.2f%%)\n",
+            columns, rows.size(), games, G.mean, C.mean, O.mean, CG.mean, 1.96 * CG.se,
+            100 * CG.mean / G.mean, OG.mean, 1.96 * OG.se, 100 * OG.mean / G.mean, OC.mean,
+            1.96 * OC.se, 100 * OC.mean / C.mean);
+        std::fflush(stdout);
+    }
+}
