@@ -4,6 +4,7 @@
 // the average really scored, then the timing table. --help lists the options.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -118,11 +119,23 @@ class Player {
     virtual double ExpectedAtStart(const coach::Sheet& sheet) = 0;
 };
 
+// With --deal-times, how long the coach's answer at each deal took (ms).
+bool timeDeals = false;
+std::mutex dealTimesMutex;
+std::vector<double> dealTimes;
+
 class CoachPlayer : public Player {
   public:
     explicit CoachPlayer(std::unique_ptr<coach::Coach> coach) : coach_(std::move(coach)) {}
     Decision Decide(const coach::Situation& s) override {
+        const auto start = std::chrono::steady_clock::now();
         const auto advice = coach_->Advise(s);
+        if (timeDeals && s.dead.empty() && s.drawsLeft == s.sheet.values[settings::kDraws]) {
+            const std::chrono::duration<double, std::milli> took =
+                std::chrono::steady_clock::now() - start;
+            std::lock_guard lock(dealTimesMutex);
+            dealTimes.push_back(took.count());
+        }
         Decision d{advice->bestKeep, advice->bestBox, 0};
         for (const auto& h : advice->holds)
             if (h.keep == advice->bestKeep) d.worth = s.sheet.GrandTotal() + h.worth;
@@ -361,6 +374,18 @@ void Simulate(const std::string& name, const NamedValues& values, int columns,
         for (int g = 0; g < games; ++g) all[g] = results[g].total;
         PrintPaired(name, game, all);
     }
+    if (timeDeals && !dealTimes.empty()) {
+        std::sort(dealTimes.begin(), dealTimes.end());
+        const size_t n = dealTimes.size();
+        const size_t over =
+            n - (std::upper_bound(dealTimes.begin(), dealTimes.end(), 20.0) - dealTimes.begin());
+        std::printf(
+            "%s hint at the deal %s: median %.1f ms, 99th percentile %.1f ms, longest %.1f ms; "
+            "over 20 ms %zu of %zu (%.2f%%)\n",
+            name.c_str(), game.c_str(), dealTimes[n / 2], dealTimes[n * 99 / 100], dealTimes.back(),
+            over, n, 100.0 * over / n);
+        dealTimes.clear();
+    }
     if (gaps && !fit) {
         std::vector<double> gap(13 * columns + 1, 0.0);
         for (const GameResult& r : results)
@@ -537,6 +562,8 @@ constexpr const char* kHelp =
     "  --random-tables=A-B  add the random value tables A to B (for fitting the\n"
     "                 estimate under other values; their values are printed;\n"
     "                 from 37 on the combinations are dear)\n"
+    "  --deal-times   time the coach's answer at every deal (run it on one\n"
+    "                 thread, pinned to a quiet core)\n"
     "  --gaps         print what the games scored above the expected total by the\n"
     "                 open boxes at the start of a turn\n"
     "  --worths       print the column worths of each value table that the\n"
@@ -621,6 +648,8 @@ int main(int argc, char** argv) {
             fit = true;
         } else if (arg == "--worths") {
             worths = true;
+        } else if (arg == "--deal-times") {
+            timeDeals = true;
         } else if (arg == "--gaps") {
             gaps = true;
         } else if (auto v = value("--random-tables")) {
