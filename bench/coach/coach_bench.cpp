@@ -510,14 +510,7 @@ void BM_HintAtTheEndgame(benchmark::State& state) {
         benchmark::DoNotOptimize(coach->Advise(s));
     }
 }
-BENCHMARK(BM_HintAtTheEndgame)
-    ->Args({2, 4})
-    ->Args({2, 5})
-    ->Args({2, 6})
-    ->Args({3, 4})
-    ->Args({3, 5})
-    ->Args({3, 6})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintAtTheEndgame)->ArgsProduct({{2, 3}, {4, 5, 6}})->Unit(benchmark::kMillisecond);
 
 // What the figure under new values adds to their row values, once.
 void BM_ColumnWorths(benchmark::State& state) {
