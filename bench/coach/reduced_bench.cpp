@@ -51,7 +51,9 @@ coach::Sheet StartSheet(int columns, const std::vector<int>& rows) {
     return sheet;
 }
 
-int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed) {
+// `boxes`, when given, chooses where each hand goes (the holds stay `coach`'s).
+int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed,
+                 const coach::Coach* boxes = nullptr) {
     std::mt19937_64 random(seed);
     const int draws = sheet.values[settings::kDraws];
     int open = 0;
@@ -68,6 +70,11 @@ int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed) {
             const auto advice = coach.Advise(s);
             if (advice->bestKeep == 31 || s.drawsLeft == 0) {
                 box = advice->bestBox;
+                if (boxes) {
+                    coach::Situation now = s;
+                    now.drawsLeft = 0;
+                    box = boxes->Advise(now)->bestBox;
+                }
                 break;
             }
             for (int i = 0; i < 5; ++i) {
@@ -86,7 +93,8 @@ int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed) {
 // Every game's total; `shared` plays every game with one coach (whose
 // solved sheets the threads then share), else each thread its own.
 std::vector<int32_t> PlayAll(const std::function<std::unique_ptr<coach::Coach>()>& make,
-                             bool shared, const coach::Sheet& start, int games, int threads) {
+                             bool shared, const coach::Sheet& start, int games, int threads,
+                             const coach::Coach* boxes = nullptr) {
     std::vector<int32_t> totals(games);
     std::atomic<int> next{0};
     std::unique_ptr<coach::Coach> one = shared ? make() : nullptr;
@@ -96,7 +104,7 @@ std::vector<int32_t> PlayAll(const std::function<std::unique_ptr<coach::Coach>()
             std::unique_ptr<coach::Coach> own = shared ? nullptr : make();
             const coach::Coach& coach = shared ? *one : *own;
             for (int g; (g = next.fetch_add(1)) < games;)
-                totals[g] = PlayGame(coach, start, 1000003ull * g + 17);
+                totals[g] = PlayGame(coach, start, 1000003ull * g + 17, boxes);
         });
     for (auto& t : pool) t.join();
     return totals;
@@ -121,6 +129,7 @@ int main(int argc, char** argv) {
     std::vector<int> rows = {7, 9, 10, 11};
     std::vector<int> columnCounts = {1, 2, 3};
     int games = 4000;
+    bool hybrid = false;
     int threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -132,13 +141,16 @@ int main(int argc, char** argv) {
             games = std::atoi(arg.c_str() + 8);
         else if (arg.rfind("--threads=", 0) == 0)
             threads = std::atoi(arg.c_str() + 10);
+        else if (arg == "--hybrid")
+            hybrid = true;
         else {
             std::puts(
                 "Usage: fivelet_reduced_bench [--rows=7,9,10,11] [--columns=1,2,3] [--games=N] "
-                "[--threads=N]\nPlays a game cut down to the given rows in every column "
+                "[--threads=N] [--hybrid]\nPlays a game cut down to the given rows in every column "
                 "(the other boxes filled with 0) by greedy, by the coach and by the exact\n"
                 "solution of the cut-down game, on the same deals, and prints each against "
-                "greedy.");
+                "greedy.\n--hybrid adds the coach's holds with the exact solution's choice of "
+                "box.");
             return 0;
         }
     }
@@ -163,6 +175,19 @@ int main(int argc, char** argv) {
         const auto g = PlayAll(greedy, false, start, games, threads);
         const auto c = PlayAll(withEndgame(0), false, start, games, threads);
         const auto o = PlayAll(withEndgame(39), true, start, games, threads);
+        if (hybrid) {
+            // The coach's holds with the exact game's choice of box.
+            const auto exact = withEndgame(39)();
+            const auto h = PlayAll(withEndgame(0), false, start, games, threads, exact.get());
+            double mean = 0, sq = 0;
+            for (int i = 0; i < games; ++i) mean += h[i] - c[i];
+            mean /= games;
+            for (int i = 0; i < games; ++i) sq += (h[i] - c[i] - mean) * (h[i] - c[i] - mean);
+            std::printf(
+                "%d column(s): the coach's holds with the exact box: %+.2f +/- %.2f over the "
+                "coach\n",
+                columns, mean, 1.96 * std::sqrt(sq / (games - 1) / games));
+        }
         std::vector<double> gd(games), cd(games), oc(games), gv(games), cv(games), ov(games);
         for (int i = 0; i < games; ++i) {
             gv[i] = g[i], cv[i] = c[i], ov[i] = o[i];
