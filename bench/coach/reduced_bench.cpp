@@ -154,6 +154,15 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    const auto outside = [](const std::vector<int>& list, int high) {
+        return list.empty() ||
+               std::any_of(list.begin(), list.end(), [high](int v) { return v < 1 || v > high; });
+    };
+    if (outside(rows, 13) || outside(columnCounts, 3) || games < 2 || threads < 1) {
+        std::fputs("fivelet_reduced_bench: rows are 1 to 13, columns 1 to 3, at least 2 games\n",
+                   stderr);
+        return 2;
+    }
     const std::vector<uint8_t> bytes = TableBytes();
     auto withEndgame = [&bytes](int boxes) {
         return [&bytes, boxes] {
