@@ -358,34 +358,10 @@ std::shared_ptr<const Coach::Model> Coach::ModelFor(const Sheet& sheet, int draw
 bool Coach::FinishedHandWorths(const Sheet& sheet, FinalValues& finals,
                                const std::atomic<bool>* cancel) const {
     const auto scores = ScoresFor(sheet.values, sheet.columnCount);
-    constexpr double kNone = -std::numeric_limits<double>::infinity();
-    std::fill(finals.plain.begin(), finals.plain.end(), kNone);
-    std::fill(finals.flush.begin(), finals.flush.end(), kNone);
-    for (int b : OpenBoxes(sheet)) {
-        // Lower rows leave a future that does not depend on the score; an
-        // upper row's depends on the subtotal, so it is kept per score.
-        const bool upper = RowOf(b) <= 5;
-        const double lowerFuture = upper ? 0 : EntryWorth(sheet, b, 0);
-        std::vector<std::pair<int32_t, double>> memo;
-        auto worth = [&](int32_t score) {
-            if (!upper) return lowerFuture + score;
-            for (const auto& [s, w] : memo)
-                if (s == score) return w;
-            memo.emplace_back(score, EntryWorth(sheet, b, score));
-            return memo.back().second;
-        };
-        for (const FiveMultiset& m : MultisetTables::Get().five) {
-            const double p = worth(scores->Plain(b, m.index));
-            double& plain = finals.plain[m.index];
-            plain = std::max(plain, p);
-            if (m.distinct) {
-                double& flush = finals.flush[m.rankSet];
-                flush = std::max(flush, worth(scores->Flush(b, m.rankSet)));
-            }
-        }
-        if (Cancelled(cancel)) return false;
-    }
-    return true;
+    return BestEntryFinals(
+        *scores, OpenBoxes(sheet),
+        [&](int box, int32_t score) { return EntryWorth(sheet, box, score); },
+        [cancel] { return Cancelled(cancel); }, finals);
 }
 
 std::optional<Advice> Coach::Advise(const Situation& situation,

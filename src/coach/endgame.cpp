@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 #include <vector>
 
 #include "coach/coach.h"
@@ -172,42 +171,27 @@ double Endgame::Solve(const State& state) {
     if (const auto it = solved_.find(key); it != solved_.end()) return it->second;
 
     const settings::ValueTable& v = table_.values();
-    constexpr double kNone = -std::numeric_limits<double>::infinity();
-    FinalValues finals;
-    std::fill(finals.plain.begin(), finals.plain.end(), kNone);
-    std::fill(finals.flush.begin(), finals.flush.end(), kNone);
-    for (int b = 1; b <= 13 * state.columns; ++b) {
-        if (!(state.open >> b & 1)) continue;
+    std::vector<int> open;
+    for (int b = 1; b <= 13 * state.columns; ++b)
+        if (state.open >> b & 1) open.push_back(b);
+    // A lower box leaves the same sheet whatever it scores; an upper one a
+    // subtotal per score.
+    auto worth = [&](int b, int32_t score) {
         const int c = ColumnOf(b);
         State after = state;
         after.open &= ~(uint64_t{1} << b);
-        // A lower box leaves the same sheet whatever it scores; an upper one
-        // a subtotal per score.
-        const bool upper = RowOf(b) <= 5;
-        const double lowerFuture = upper ? 0 : Solve(after);
-        std::vector<std::pair<int32_t, double>> memo;
-        auto worth = [&](int32_t score) {
-            if (!upper) return score + lowerFuture;
-            for (const auto& [s, w] : memo)
-                if (s == score) return w;
-            const int64_t need = int64_t{v[settings::kBonReq]} * c;
-            const int64_t before = state.subtotal[c];
-            after.subtotal[c] = before + score;
-            const double bonus =
-                before < need && before + score >= need ? double(v[settings::kBonVal]) * c : 0;
-            memo.emplace_back(score, score + bonus + Solve(after));
-            return memo.back().second;
-        };
-        for (const FiveMultiset& m : MultisetTables::Get().five) {
-            double& plain = finals.plain[m.index];
-            plain = std::max(plain, worth(scores_->Plain(b, m.index)));
-            if (m.distinct) {
-                double& flush = finals.flush[m.rankSet];
-                flush = std::max(flush, worth(scores_->Flush(b, m.rankSet)));
-            }
-        }
-        if (cancelled_) return 0;
-    }
+        if (RowOf(b) > 5) return score + Solve(after);
+        const int64_t need = int64_t{v[settings::kBonReq]} * c;
+        const int64_t before = state.subtotal[c];
+        after.subtotal[c] = before + score;
+        const double bonus =
+            before < need && before + score >= need ? double(v[settings::kBonVal]) * c : 0;
+        return score + bonus + Solve(after);
+    };
+    FinalValues finals;
+    if (!BestEntryFinals(
+            *scores_, open, worth, [this] { return cancelled_; }, finals))
+        return 0;
     if (cancel_ && cancel_->load(std::memory_order_relaxed)) cancelled_ = true;
     if (cancelled_ || !model_.Build(finals, std::clamp(v[settings::kDraws], 0, kMaxDraws), cancel_))
         return cancelled_ = true, 0;

@@ -1,6 +1,9 @@
 #include "coach/final_values.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
+#include <utility>
 
 #include "game/box_score.h"
 #include "game/sorted_hand.h"
@@ -9,6 +12,36 @@ namespace coach {
 
 double FinalValues::Of(const RankCounts& counts, uint16_t flushSet) const {
     return flushSet != 0 ? flush[flushSet] : plain[MultisetIndex(counts)];
+}
+
+bool BestEntryFinals(const ScoreTable& scores, const std::vector<int>& boxes,
+                     const std::function<double(int box, int32_t score)>& worth,
+                     const std::function<bool()>& stop, FinalValues& finals) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    std::fill(finals.plain.begin(), finals.plain.end(), kNone);
+    std::fill(finals.flush.begin(), finals.flush.end(), kNone);
+    for (int b : boxes) {
+        const bool upper = (b - 1) % 13 < 5;
+        const double lower = upper ? 0 : worth(b, 0);
+        std::vector<std::pair<int32_t, double>> memo;
+        auto of = [&](int32_t score) {
+            if (!upper) return lower + score;
+            for (const auto& [s, w] : memo)
+                if (s == score) return w;
+            memo.emplace_back(score, worth(b, score));
+            return memo.back().second;
+        };
+        for (const FiveMultiset& m : MultisetTables::Get().five) {
+            double& plain = finals.plain[m.index];
+            plain = std::max(plain, of(scores.Plain(b, m.index)));
+            if (m.distinct) {
+                double& flush = finals.flush[m.rankSet];
+                flush = std::max(flush, of(scores.Flush(b, m.rankSet)));
+            }
+        }
+        if (stop()) return false;
+    }
+    return true;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "coach/hand_classes.h"
@@ -41,6 +42,15 @@ class ScoreTable {
     std::vector<int32_t> plain_;
     std::vector<int32_t> flush_;
 };
+
+// The finals as the best, over `boxes`, of what entering the hand there is
+// worth: `worth(box, score)`, asked once for each score of an upper box (its
+// future hangs on the subtotal) and once for a lower box, whose future does
+// not depend on the score (its worth is that of 0 plus the score).
+// `stop` is asked after each box; false when it said so.
+bool BestEntryFinals(const ScoreTable& scores, const std::vector<int>& boxes,
+                     const std::function<double(int box, int32_t score)>& worth,
+                     const std::function<bool()>& stop, FinalValues& finals);
 
 // For every set X of at most five cards: the sum of the final values over all
 // five-card hands that contain X, kept as a table by X's ranks plus a
