@@ -14,13 +14,10 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,15 +28,15 @@
 #include "coach/last_draw.h"
 #include "coach/one_column.h"
 #include "coach/other_values.h"
+#include "coach_table.h"
 #include "game/box_score.h"
 #include "game/sorted_hand.h"
 
 namespace {
 
-std::vector<uint8_t> TableBytes() {
-    std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using benchsupport::SplitList;
+
+const std::vector<uint8_t>& TableBytes() { return benchsupport::CoachTableBytes(); }
 
 int32_t ScoreOf(const std::array<int, 5>& hand, int box, const settings::ValueTable& values) {
     return game::ScoreForBox(box, game::SortedHand::FromCards(hand), values);
@@ -456,7 +453,7 @@ BENCHMARK(BM_LastDrawDecision)->Arg(0)->Arg(5)->Arg(10)->Unit(benchmark::kMicros
 // The answer for `hand` on a fresh sheet of `state.range(0)` columns, two
 // sheets in turn, so every answer is worked out afresh.
 void TimeAdvice(benchmark::State& state, const std::array<int, 5>& hand, int drawsLeft) {
-    static const std::vector<uint8_t> bytes = TableBytes();
+    const std::vector<uint8_t>& bytes = TableBytes();
     std::string error;
     const auto coach = coach::Coach::FromTableBytes(bytes, &error);
     coach::Situation s;
@@ -490,7 +487,7 @@ BENCHMARK(BM_HintAtTheEntry)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMilliseco
 // one box more than the endgame takes, spread over the columns, the upper
 // subtotals short of the bonus.
 void BM_HintAtTheEndgame(benchmark::State& state) {
-    static const std::vector<uint8_t> bytes = TableBytes();
+    const std::vector<uint8_t>& bytes = TableBytes();
     std::string error;
     const auto coach = coach::Coach::FromTableBytes(bytes, &error);
     const int columns = static_cast<int>(state.range(0));
@@ -572,14 +569,6 @@ constexpr const char* kHelp =
     "  --help         this text\n"
     "The environment variables FIVELET_COACH_GAMES, FIVELET_COACH_THREADS and\n"
     "FIVELET_COACH_POLICY set the same as --games, --threads and --policy.\n";
-
-std::vector<std::string> SplitList(const std::string& text) {
-    std::vector<std::string> items;
-    std::stringstream in(text);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty()) items.push_back(item);
-    return items;
-}
 
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -682,7 +671,7 @@ int main(int argc, char** argv) {
             std::printf(" %d", chosen.back().values[k]);
         std::printf("\n");
     }
-    const std::vector<uint8_t> table = TableBytes();
+    const std::vector<uint8_t>& table = TableBytes();
     if (worths) {
         std::string error;
         const auto coach = coach::Coach::FromTableBytes(table, &error);

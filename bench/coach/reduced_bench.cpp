@@ -8,9 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -19,25 +17,16 @@
 #include <vector>
 
 #include "coach/coach.h"
+#include "coach_table.h"
 #include "game/box_score.h"
 #include "game/sorted_hand.h"
 
 namespace {
 
-std::vector<uint8_t> TableBytes() {
-    std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<int> ParseList(const std::string& text) {
     std::vector<int> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t comma = text.find(',', at);
-        out.push_back(std::atoi(text.substr(at, comma - at).c_str()));
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
+    for (const std::string& item : benchsupport::SplitList(text))
+        out.push_back(std::atoi(item.c_str()));
     return out;
 }
 
@@ -163,7 +152,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
-    const std::vector<uint8_t> bytes = TableBytes();
+    const std::vector<uint8_t>& bytes = benchsupport::CoachTableBytes();
     auto withEndgame = [&bytes](int boxes) {
         return [&bytes, boxes] {
             std::string error;

@@ -10,25 +10,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include "coach/coach.h"
 #include "coach/review.h"
+#include "coach_table.h"
 
 namespace {
 
-const std::vector<uint8_t>& TableBytes() {
-    static const std::vector<uint8_t> bytes = [] {
-        std::ifstream in(FIVELET_COACH_TABLE, std::ios::binary);
-        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    }();
-    return bytes;
-}
+const std::vector<uint8_t>& TableBytes() { return benchsupport::CoachTableBytes(); }
 
 std::unique_ptr<coach::Coach> TableCoach() {
     std::string error;
