@@ -34,20 +34,15 @@ TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
         const char* name;
         ValueTable values;
         std::array<double, 4> scored;  // by columns
-        std::array<double, 4> within;  // by columns
     };
     for (const Case& c : {
-             Case{
-                 "draws 1", With({{kDraws, 1}}), {0, 518.9, 1741.8, 3654.7}, {0, 0.01, 0.01, 0.01}},
-             Case{"draws 5",
-                  With({{kDraws, 5}}),
-                  {0, 1040.6, 3260.8, 6687.4},
-                  {0, 0.01, 0.01, 0.01}},
-             Case{"dear combinations", large, {0, 1030.1, 3520.0, 7428.4}, {0, 0.01, 0.01, 0.01}},
+             Case{"draws 1", With({{kDraws, 1}}), {0, 518.9, 1741.8, 3654.7}},
+             Case{"draws 5", With({{kDraws, 5}}), {0, 1040.6, 3260.8, 6687.4}},
+             Case{"dear combinations", large, {0, 1030.1, 3520.0, 7428.4}},
          }) {
         for (int columns = 1; columns <= 3; ++columns) {
             const double shown = AtTheStart(*coach, c.values, columns);
-            EXPECT_NEAR(shown / c.scored[columns], 1, c.within[columns])
+            EXPECT_NEAR(shown / c.scored[columns], 1, 0.01)
                 << c.name << ", " << columns << " columns";
         }
     }
