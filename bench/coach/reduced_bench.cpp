@@ -41,8 +41,11 @@ coach::Sheet StartSheet(int columns, const std::vector<int>& rows) {
 }
 
 // `boxes`, when given, chooses where each hand goes (the holds stay `coach`'s).
+// `judge`, when given, adds to `lost` what each box chosen is worth less than
+// the best one by the judge's values.
 int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed,
-                 const coach::Coach* boxes = nullptr) {
+                 const coach::Coach* boxes = nullptr, const coach::Coach* judge = nullptr,
+                 double* lost = nullptr) {
     std::mt19937_64 random(seed);
     const int draws = sheet.values[settings::kDraws];
     int open = 0;
@@ -59,10 +62,17 @@ int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed,
             const auto advice = coach.Advise(s);
             if (advice->bestKeep == 31 || s.drawsLeft == 0) {
                 box = advice->bestBox;
-                if (boxes) {
-                    coach::Situation now = s;
-                    now.drawsLeft = 0;
-                    box = boxes->Advise(now)->bestBox;
+                coach::Situation now = s;
+                now.drawsLeft = 0;
+                if (boxes) box = boxes->Advise(now)->bestBox;
+                if (judge) {
+                    const int best = judge->Advise(now)->bestBox;
+                    auto worth = [&](int b) {
+                        return judge->EntryWorth(sheet, b,
+                                                 game::ScoreForBox(b, game::SortedHand::FromCards(s.hand),
+                                                                   sheet.values));
+                    };
+                    *lost += worth(best) - worth(box);
                 }
                 break;
             }
@@ -83,8 +93,10 @@ int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed,
 // solved sheets the threads then share), else each thread its own.
 std::vector<int32_t> PlayAll(const std::function<std::unique_ptr<coach::Coach>()>& make,
                              bool shared, const coach::Sheet& start, int games, int threads,
-                             const coach::Coach* boxes = nullptr) {
+                             const coach::Coach* boxes = nullptr,
+                             const coach::Coach* judge = nullptr, double* lost = nullptr) {
     std::vector<int32_t> totals(games);
+    std::mutex lostMutex;
     std::atomic<int> next{0};
     std::unique_ptr<coach::Coach> one = shared ? make() : nullptr;
     std::vector<std::thread> pool;
@@ -92,8 +104,11 @@ std::vector<int32_t> PlayAll(const std::function<std::unique_ptr<coach::Coach>()
         pool.emplace_back([&] {
             std::unique_ptr<coach::Coach> own = shared ? nullptr : make();
             const coach::Coach& coach = shared ? *one : *own;
+            double lostHere = 0;
             for (int g; (g = next.fetch_add(1)) < games;)
-                totals[g] = PlayGame(coach, start, 1000003ull * g + 17, boxes);
+                totals[g] = PlayGame(coach, start, 1000003ull * g + 17, boxes, judge, &lostHere);
+            std::lock_guard lock(lostMutex);
+            if (lost) *lost += lostHere;
         });
     for (auto& t : pool) t.join();
     return totals;
@@ -119,6 +134,7 @@ int main(int argc, char** argv) {
     std::vector<int> columnCounts = {1, 2, 3};
     int games = 4000;
     bool hybrid = false;
+    bool boxLoss = false;
     int threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -132,14 +148,17 @@ int main(int argc, char** argv) {
             threads = std::atoi(arg.c_str() + 10);
         else if (arg == "--hybrid")
             hybrid = true;
+        else if (arg == "--box-loss")
+            boxLoss = true;
         else {
             std::puts(
                 "Usage: fivelet_reduced_bench [--rows=7,9,10,11] [--columns=1,2,3] [--games=N] "
-                "[--threads=N] [--hybrid]\nPlays a game cut down to the given rows in every column "
+                "[--threads=N] [--hybrid] [--box-loss]\nPlays a game cut down to the given rows in every column "
                 "(the other boxes filled with 0) by greedy, by the coach and by the exact\n"
                 "solution of the cut-down game, on the same deals, and prints each against "
                 "greedy.\n--hybrid adds the coach's holds with the exact solution's choice of "
-                "box.");
+                "box.\n--box-loss adds what the coach's choices of box lose, by the exact "
+                "solution's values,\na game (its holds as they are).");
             return 0;
         }
     }
@@ -173,6 +192,13 @@ int main(int argc, char** argv) {
         const auto g = PlayAll(greedy, false, start, games, threads);
         const auto c = PlayAll(withEndgame(0), false, start, games, threads);
         const auto o = PlayAll(withEndgame(39), true, start, games, threads);
+        if (boxLoss) {
+            const auto exact = withEndgame(39)();
+            double lost = 0;
+            PlayAll(withEndgame(0), false, start, games, threads, nullptr, exact.get(), &lost);
+            std::printf("%d column(s): the coach's boxes lose %.2f a game by the exact values\n",
+                        columns, lost / games);
+        }
         if (hybrid) {
             // The coach's holds with the exact game's choice of box.
             const auto exact = withEndgame(39)();
