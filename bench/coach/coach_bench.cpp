@@ -255,6 +255,44 @@ GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& v
     return result;
 }
 
+// The standard deviation of each row's score when the coach plays a turn
+// for that row alone (the other boxes filled), over `turns` deals a row.
+void PrintRowSpread(const std::vector<uint8_t>& table, int turns) {
+    std::printf("row score spread (default values, %d turns a row):\n    {0.00", turns);
+    for (int row = 1; row <= 13; ++row) {
+        std::string error;
+        const auto coach = coach::Coach::FromTableBytes(table, &error);
+        coach::Sheet sheet;
+        sheet.filled.fill(true);
+        sheet.filled[row] = false;
+        std::mt19937_64 random(77 + row);
+        double sum = 0, squares = 0;
+        for (int t = 0; t < turns; ++t) {
+            std::array<int, 52> deck;
+            for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+            std::shuffle(deck.begin(), deck.end(), random);
+            coach::Situation s;
+            s.sheet = sheet;
+            for (int i = 0; i < 5; ++i) s.hand[i] = deck[i];
+            int next = 5;
+            for (s.drawsLeft = sheet.values[settings::kDraws]; s.drawsLeft > 0; --s.drawsLeft) {
+                const auto advice = coach->Advise(s);
+                if (advice->bestKeep == 31) break;
+                for (int i = 0; i < 5; ++i) {
+                    if (advice->bestKeep >> i & 1) continue;
+                    s.dead.push_back(s.hand[i]);
+                    s.hand[i] = deck[next++];
+                }
+            }
+            const double score = ScoreOf(s.hand, row, sheet.values);
+            sum += score, squares += score * score;
+        }
+        const double mean = sum / turns;
+        std::printf(", %.2f", std::sqrt(std::max(0.0, squares / turns - mean * mean)));
+    }
+    std::printf("}\n");
+}
+
 using PlayerMaker = std::function<std::unique_ptr<Player>()>;
 
 // The number of the first game played (its deals come from it), so that a
@@ -556,6 +594,9 @@ constexpr const char* kHelp =
     "                 thread, pinned to a quiet core)\n"
     "  --gaps         print what the games scored above the expected total by the\n"
     "                 open boxes at the start of a turn\n"
+    "  --row-spread   measure how much each row's score varies when the coach\n"
+    "                 plays turns for that row alone (the table in\n"
+    "                 src/coach/calibration.cpp), over --games turns a row\n"
     "  --worths       print the column worths of each value table that the\n"
     "                 estimate's correction follows, and the expected totals at\n"
     "                 the start in 1, 2 and 3 columns\n"
@@ -590,6 +631,7 @@ int main(int argc, char** argv) {
     bool fit = false;
     bool gaps = false;
     bool worths = false;
+    bool rowSpread = false;
     int randomFirst = 1, randomLast = 0;
     int endgame = coach::kEndgameBoxes;
     std::FILE* totals = nullptr;
@@ -630,6 +672,8 @@ int main(int argc, char** argv) {
             fit = true;
         } else if (arg == "--worths") {
             worths = true;
+        } else if (arg == "--row-spread") {
+            rowSpread = true;
         } else if (arg == "--deal-times") {
             timeDeals = true;
         } else if (arg == "--gaps") {
@@ -672,6 +716,10 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     const std::vector<uint8_t>& table = TableBytes();
+    if (rowSpread) {
+        PrintRowSpread(table, std::max(2, games));
+        return 0;
+    }
     if (worths) {
         std::string error;
         const auto coach = coach::Coach::FromTableBytes(table, &error);

@@ -9,19 +9,33 @@ namespace {
 
 // [columns - 1][open boxes]; from fivelet_coach_bench --fit --games=600. Two
 // and three columns then moved by what weighing the entry by the turn after
-// it changed on the same games (the fit with it less the fit without).
+// it changed on the same games (the fit with it less the fit without), and
+// by what the choice between columns (ColumnChoice) changed, the same way.
 constexpr std::array<std::array<double, 40>, 3> kPremium = {{
     {0.00, 4.03, 6.05, 9.61, 9.18, 9.47, 12.95, 16.73, 17.80, 22.94, 23.07, 25.56, 29.19, 30.56},
-    {0.00,   2.97,   3.01,   8.64,   14.71,  20.74,  33.17,  43.00,  53.54,
-     63.98,  76.43,  90.91,  103.60, 117.27, 132.82, 143.32, 157.88, 167.10,
-     178.95, 193.22, 209.46, 219.39, 237.73, 251.41, 267.17, 284.54, 297.97},
-    {0.00,   6.62,   10.03,  13.02,  20.99,  27.84,  35.20,  53.16,  64.42,  82.23,
-     97.90,  112.38, 128.51, 146.64, 165.17, 180.21, 197.09, 216.26, 232.51, 254.28,
-     275.73, 301.91, 321.99, 346.48, 375.00, 400.39, 425.67, 456.29, 477.43, 507.20,
-     529.53, 552.05, 577.31, 608.39, 629.91, 663.80, 690.32, 721.74, 754.30, 781.15},
+    {0.00,   0.49,   1.64,   8.14,   14.21,  19.04,  31.57,  40.19,  50.34,
+     58.97,  69.42,  80.01,  90.66,  101.08, 113.12, 121.16, 132.59, 140.00,
+     147.60, 158.11, 170.97, 177.28, 190.58, 198.86, 209.68, 222.98, 231.95},
+    {0.00,   4.94,   6.76,   14.74,  22.40,  30.92,  39.52,  54.71,  65.59,  79.03,
+     98.33,  115.37, 130.16, 148.50, 164.16, 178.67, 191.94, 209.19, 225.73, 246.54,
+     265.07, 285.68, 297.90, 317.93, 340.17, 360.98, 382.03, 406.56, 422.28, 445.86,
+     462.53, 479.82, 500.23, 524.80, 541.30, 568.14, 588.58, 614.55, 641.11, 663.79},
 }};
 
+// The start entries of the premium fitted before the choice between columns.
+constexpr std::array<double, 3> kStartWithoutChoice = {30.56, 297.97, 781.15};
+
+// Rows 1 .. 13, each over 4,000 turns.
+constexpr std::array<double, 14> kRowSpread = {0.00,  8.38,  12.62, 16.65, 20.78, 42.12, 46.83,
+                                               56.45, 50.76, 11.90, 22.51, 28.18, 13.02, 31.83};
+
 }  // namespace
+
+double StartPremiumWithoutChoice(int columns) {
+    return kStartWithoutChoice[std::clamp(columns, 1, 3) - 1];
+}
+
+double RowScoreSpread(int row) { return kRowSpread[std::clamp(row, 0, 13)]; }
 
 double CalibrationPremium(int columns, int openBoxes) {
     const int c = std::clamp(columns, 1, 3);

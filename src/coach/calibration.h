@@ -10,4 +10,14 @@ namespace coach {
 // shown. For the default values, where the solved table applies.
 double CalibrationPremium(int columns, int openBoxes);
 
+// The premium at the start of a game of `columns` columns as the coach
+// played before it weighed the choice between columns (ColumnChoice): what
+// other values, which play without that choice, carry over.
+double StartPremiumWithoutChoice(int columns);
+
+// How much row `row`'s score varies (its standard deviation) when the coach
+// plays a turn for that row alone, under the default values
+// (fivelet_coach_bench --row-spread measures it).
+double RowScoreSpread(int row);
+
 }  // namespace coach

@@ -81,6 +81,28 @@ bool ValidHand(const std::array<int, 5>& hand) {
     return true;
 }
 
+namespace {
+
+// Fitted to exact play of games cut down to four rows
+// (fivelet_reduced_bench --box-loss).
+constexpr double kChoiceWeight = 0.2;
+
+}  // namespace
+
+double ColumnChoice(const Sheet& sheet) {
+    double worth = 0;
+    for (int r = 1; r <= 13; ++r) {
+        int lowest = 0, highest = 0;
+        for (int c = 1; c <= std::clamp(sheet.columnCount, 1, 3); ++c)
+            if (!sheet.filled[13 * (c - 1) + r]) {
+                if (!lowest) lowest = c;
+                highest = c;
+            }
+        worth += RowScoreSpread(r) * (highest - lowest);
+    }
+    return kChoiceWeight * worth;
+}
+
 int32_t Sheet::UpperSubtotal(int column) const {
     int32_t s = 0;
     for (int r = 1; r <= 5; ++r) s += score[13 * (column - 1) + r];
@@ -188,6 +210,7 @@ double Coach::TableFuture(const Sheet& sheet, int openBoxes) const {
         const int set = OpenSetOf(sheet, c);
         if (set) future += c * table_->Value(set, sheet.UpperSubtotal(c) / c);
     }
+    future += ColumnChoice(sheet);
     return future + CalibrationPremium(sheet.columnCount, openBoxes);
 }
 
@@ -223,10 +246,15 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
             empty.columnCount = c;
             Sheet table = empty;
             table.values = table_->values();
+            // Carried over is what the table's play scores without the
+            // choice between columns, whose worth is measured for the
+            // table's values only.
+            const double tableStart = TableFuture(table, 13 * c) - ColumnChoice(table) -
+                                      CalibrationPremium(c, 13 * c) +
+                                      StartPremiumWithoutChoice(c);
             if (base->worth[c] > 0)
-                rows->startCorrection[c] =
-                    TableFuture(table, 13 * c) * rows->worth[c] / base->worth[c] -
-                    EstimatedFuture(empty, *rows, base.get());
+                rows->startCorrection[c] = tableStart * rows->worth[c] / base->worth[c] -
+                                           EstimatedFuture(empty, *rows, base.get());
         }
     }
     std::lock_guard lock(mutex_);
@@ -308,8 +336,13 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
     const int columns = std::clamp(sheet.columnCount, 1, 3);
     // What the coach's play scores over the estimate, spread over the game;
     // the same for every choice of a turn, so it changes no advice.
-    return EstimatedFuture(sheet, *rows, TableRowValues().get()) +
-           rows->startCorrection[columns] * CorrectionShare(columns, openBoxes);
+    const double future = EstimatedFuture(sheet, *rows, TableRowValues().get()) +
+                          rows->startCorrection[columns] * CorrectionShare(columns, openBoxes);
+    // The correction carries over the table's play without the choice between
+    // columns; values at least as good as the table's still keep its figure.
+    if (table_ && AtLeastAsGood(sheet.values, table_->values()))
+        return std::max(future, TableFuture(sheet, openBoxes));
+    return future;
 }
 
 double Coach::EntryWorth(const Sheet& sheet, int box, int32_t score) const {

@@ -143,4 +143,12 @@ class Coach {
 // Whether a card set fits the hand: five different card numbers 1..52.
 bool ValidHand(const std::array<int, 5>& hand);
 
+// A row open in columns of different multipliers lets a later hand of that
+// row go where it counts most: a good one to the higher column, a poor one
+// to the lower. The columns' values summed miss that choice; this is the
+// coach's worth of it on `sheet` under the solved table's values, growing
+// with the gap between the multipliers and with how much the row's score
+// varies. 0 where no row is open in two columns.
+double ColumnChoice(const Sheet& sheet);
+
 }  // namespace coach

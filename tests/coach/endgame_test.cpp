@@ -167,7 +167,9 @@ TEST(EndgameTest, TheCoachValuesLateSheetsByTheEndgame) {
     }
     EXPECT_FALSE(endgame.Covers(s.sheet));
     EXPECT_NEAR(coach->FutureValue(s.sheet),
-                ColumnsInTurn(table, s.sheet) + CalibrationPremium(2, kEndgameBoxes + 1), 1e-3);
+                ColumnsInTurn(table, s.sheet) + ColumnChoice(s.sheet) +
+                    CalibrationPremium(2, kEndgameBoxes + 1),
+                1e-3);
 }
 
 }  // namespace

@@ -68,6 +68,26 @@ TEST(LookaheadTest, BoxesInDifferentColumnsAreWorthTheChoice) {
         EXPECT_GT(Backup(*coach, sheet), Summed(*coach, sheet) + 1);
 }
 
+// The choice between columns for a row: none in one column or with the row
+// open in one column, and more the further apart the multipliers of the
+// columns it is open in; for every row.
+TEST(LookaheadTest, AChoiceOfColumnsIsWorthMoreTheFurtherApartTheirMultipliers) {
+    for (int row = 1; row <= 13; ++row) {
+        auto open = [row](int columns, std::initializer_list<int> in) {
+            Sheet sheet = WithOpen(columns, {});
+            for (int c : in) sheet.filled[13 * (c - 1) + row] = false;
+            return sheet;
+        };
+        EXPECT_EQ(ColumnChoice(open(1, {1})), 0.0) << row;
+        EXPECT_EQ(ColumnChoice(open(3, {2})), 0.0) << row;
+        const double near = ColumnChoice(open(3, {1, 2}));
+        EXPECT_GT(near, 0.0) << row;
+        EXPECT_DOUBLE_EQ(ColumnChoice(open(3, {2, 3})), near) << row;
+        EXPECT_GT(ColumnChoice(open(3, {1, 3})), near) << row;
+        EXPECT_DOUBLE_EQ(ColumnChoice(open(2, {1, 2})), near) << row;
+    }
+}
+
 TEST(LookaheadTest, AFullSheetHasNoNextTurn) {
     const auto coach = ShippedCoach();
     EXPECT_EQ(NextTurnWorth(*coach, WithOpen(2, {})), 0.0);
