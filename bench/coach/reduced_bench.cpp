@@ -68,9 +68,10 @@ int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed,
                 if (judge) {
                     const int best = judge->Advise(now)->bestBox;
                     auto worth = [&](int b) {
-                        return judge->EntryWorth(sheet, b,
-                                                 game::ScoreForBox(b, game::SortedHand::FromCards(s.hand),
-                                                                   sheet.values));
+                        return judge->EntryWorth(
+                            sheet, b,
+                            game::ScoreForBox(b, game::SortedHand::FromCards(s.hand),
+                                              sheet.values));
                     };
                     *lost += worth(best) - worth(box);
                 }
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
         else {
             std::puts(
                 "Usage: fivelet_reduced_bench [--rows=7,9,10,11] [--columns=1,2,3] [--games=N] "
-                "[--threads=N] [--hybrid] [--box-loss]\nPlays a game cut down to the given rows in every column "
+                "[--threads=N] [--hybrid] [--box-loss]\nPlays a game cut down to the given rows in "
+                "every column "
                 "(the other boxes filled with 0) by greedy, by the coach and by the exact\n"
                 "solution of the cut-down game, on the same deals, and prints each against "
                 "greedy.\n--hybrid adds the coach's holds with the exact solution's choice of "

@@ -250,8 +250,7 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
             // choice between columns, whose worth is measured for the
             // table's values only.
             const double tableStart = TableFuture(table, 13 * c) - ColumnChoice(table) -
-                                      CalibrationPremium(c, 13 * c) +
-                                      StartPremiumWithoutChoice(c);
+                                      CalibrationPremium(c, 13 * c) + StartPremiumWithoutChoice(c);
             if (base->worth[c] > 0)
                 rows->startCorrection[c] = tableStart * rows->worth[c] / base->worth[c] -
                                            EstimatedFuture(empty, *rows, base.get());
