@@ -220,9 +220,7 @@ GameResult PlayGame(Player& player, uint64_t seed, const settings::ValueTable& v
     const int draws = values[settings::kDraws];
     GameResult result;
     for (int turn = 0; turn < 13 * columns; ++turn) {
-        std::array<int, 52> deck;
-        for (int i = 0; i < 52; ++i) deck[i] = i + 1;
-        std::shuffle(deck.begin(), deck.end(), random);
+        const std::array<int, 52> deck = benchsupport::ShuffledDeck(random);
         coach::Situation s;
         s.sheet = sheet;
         if (record)
@@ -268,9 +266,7 @@ void PrintRowSpread(const std::vector<uint8_t>& table, int turns) {
         std::mt19937_64 random(77 + row);
         double sum = 0, squares = 0;
         for (int t = 0; t < turns; ++t) {
-            std::array<int, 52> deck;
-            for (int i = 0; i < 52; ++i) deck[i] = i + 1;
-            std::shuffle(deck.begin(), deck.end(), random);
+            const std::array<int, 52> deck = benchsupport::ShuffledDeck(random);
             coach::Situation s;
             s.sheet = sheet;
             for (int i = 0; i < 5; ++i) s.hand[i] = deck[i];

@@ -1,10 +1,13 @@
 #pragma once
 
-// What the coach benchmarks share: the shipped table's bytes and their
-// comma-separated options.
+// What the coach benchmarks share: the shipped table's bytes, their
+// comma-separated options and the deck of each turn.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +30,15 @@ inline std::vector<std::string> SplitList(const std::string& text) {
     for (std::string item; std::getline(in, item, ',');)
         if (!item.empty()) items.push_back(item);
     return items;
+}
+
+// Card numbers 1 .. 52 in the order `random` shuffles them; the hand is the
+// first five, the draws the next.
+inline std::array<int, 52> ShuffledDeck(std::mt19937_64& random) {
+    std::array<int, 52> deck;
+    for (int i = 0; i < 52; ++i) deck[i] = i + 1;
+    std::shuffle(deck.begin(), deck.end(), random);
+    return deck;
 }
 
 }  // namespace benchsupport

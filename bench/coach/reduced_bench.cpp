@@ -51,9 +51,7 @@ int32_t PlayGame(const coach::Coach& coach, coach::Sheet sheet, uint64_t seed,
     int open = 0;
     for (int b = 1; b <= 13 * sheet.columnCount; ++b) open += !sheet.filled[b];
     for (int turn = 0; turn < open; ++turn) {
-        std::array<int, 52> deck;
-        for (int i = 0; i < 52; ++i) deck[i] = i + 1;
-        std::shuffle(deck.begin(), deck.end(), random);
+        const std::array<int, 52> deck = benchsupport::ShuffledDeck(random);
         coach::Situation s;
         s.sheet = sheet;
         for (int i = 0; i < 5; ++i) s.hand[i] = deck[i];
