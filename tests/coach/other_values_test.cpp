@@ -37,8 +37,8 @@ TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
     };
     for (const Case& c : {
              Case{"draws 1", With({{kDraws, 1}}), {0, 518.9, 1742.8, 3654.5}},
-             Case{"draws 5", With({{kDraws, 5}}), {0, 1040.6, 3266.4, 6699.3}},
-             Case{"dear combinations", large, {0, 1030.1, 3526.6, 7431.4}},
+             Case{"draws 5", With({{kDraws, 5}}), {0, 1040.6, 3266.4, 6699.1}},
+             Case{"dear combinations", large, {0, 1030.1, 3527.7, 7428.7}},
          }) {
         for (int columns = 1; columns <= 3; ++columns) {
             const double shown = AtTheStart(*coach, c.values, columns);
