@@ -126,6 +126,9 @@ struct Coach::RowValues {
     std::array<double, 4> worth{};  // ColumnWorths
     // By columns: what the coach really scores over the estimate at the start.
     std::array<double, 4> startCorrection{};
+    // The values are at least as good as the table's, whose figure is then a
+    // floor (AtLeastAsGood; worked out once, not at every sheet valued).
+    bool tableFloor = false;
 };
 
 // One sheet state: the worth of every finished hand and the tables built
@@ -234,6 +237,8 @@ std::shared_ptr<const Coach::RowValues> Coach::RowValuesFor(const settings::Valu
     }
     auto rows = std::make_shared<RowValues>();
     rows->values = values;
+    rows->tableFloor =
+        policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(values, table_->values());
     const auto scores = ScoresFor(values, 1);
     if (!LoneRowValues(*scores, values[settings::kDraws], cancel, rows->oneTurn)) return nullptr;
     if (const auto base = TableRowValues()) {
@@ -314,8 +319,7 @@ double Coach::EstimatedFuture(const Sheet& sheet, const RowValues& rows,
     if (base && baseLone > 0)
         future += CalibrationPremium(sheet.columnCount, openBoxes) * lone / baseLone;
     // Values at least as good as the table's cannot be worth less than it.
-    if (policy_ == Policy::kWholeGame && table_ && AtLeastAsGood(sheet.values, table_->values()))
-        future = std::max(future, TableFuture(sheet, openBoxes));
+    if (rows.tableFloor) future = std::max(future, TableFuture(sheet, openBoxes));
     return future;
 }
 
@@ -339,9 +343,7 @@ double Coach::FutureValue(const Sheet& sheet, bool* exact) const {
                           rows->startCorrection[columns] * CorrectionShare(columns, openBoxes);
     // The correction carries over the table's play without the choice between
     // columns; values at least as good as the table's still keep its figure.
-    if (table_ && AtLeastAsGood(sheet.values, table_->values()))
-        return std::max(future, TableFuture(sheet, openBoxes));
-    return future;
+    return rows->tableFloor ? std::max(future, TableFuture(sheet, openBoxes)) : future;
 }
 
 double Coach::EntryWorth(const Sheet& sheet, int box, int32_t score) const {
