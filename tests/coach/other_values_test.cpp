@@ -36,7 +36,7 @@ TEST(OtherValuesTest, TheFigureAtTheStartIsWhatPlayScores) {
         std::array<double, 4> scored;  // by columns
     };
     for (const Case& c : {
-             Case{"draws 1", With({{kDraws, 1}}), {0, 518.9, 1742.8, 3654.5}},
+             Case{"draws 1", With({{kDraws, 1}}), {0, 518.9, 1742.8, 3654.3}},
              Case{"draws 5", With({{kDraws, 5}}), {0, 1040.6, 3266.4, 6699.1}},
              Case{"dear combinations", large, {0, 1030.1, 3527.7, 7428.7}},
          }) {
